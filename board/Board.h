@@ -1,0 +1,74 @@
+// The 4 x 4 board: cells, tile homes, the neighbour rule and the solved test.
+#pragma once
+
+#include <cstdint>
+
+namespace tobble {
+
+// A board cell, 1-based: Row counted from the top, Col from the left.
+struct GridPos {
+    int16_t Row = 0;
+    int16_t Col = 0;
+};
+
+inline bool operator==(GridPos a, GridPos b) { return a.Row == b.Row && a.Col == b.Col; }
+inline bool operator!=(GridPos a, GridPos b) { return !(a == b); }
+
+constexpr int16_t kGridSize = 4;
+constexpr int16_t kTileCount = 16;
+constexpr int16_t kGapTile = 15;  // the hidden tile whose home is the starting gap
+
+// Home cell of tile index (0..15): (index \ gridSize + 1, index mod gridSize + 1).
+GridPos IndexToPos(int16_t index, int16_t gridSize = kGridSize);
+
+// Index of the tile whose home is `home`.
+int16_t PosToIndex(GridPos home);
+
+// A move: the new row or the new column of the tile; 0 means "unchanged".
+// Both 0 means the tile does not move.
+struct Move {
+    int16_t NewRow = 0;
+    int16_t NewCol = 0;
+    bool moves() const { return NewRow != 0 || NewCol != 0; }
+};
+
+// Which way the tile at `cur` slides into the gap at `empty`: only a tile directly
+// beside the gap moves, one cell; vertical neighbours are checked before horizontal ones.
+Move NeighbourMove(GridPos cur, GridPos empty);
+
+// Arrow-key codes as the window delivers them.
+enum ArrowKey : int16_t { KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40 };
+
+// The board's bookkeeping. TilePos is indexed by a tile's HOME cell and holds the cell
+// the tile occupies now; EmptyPos is the gap. Indices 1..4 are used (0 is unused) so the
+// code reads like the board.
+struct Board {
+    GridPos TilePos[kGridSize + 1][kGridSize + 1];
+    GridPos EmptyPos;
+
+    Board() { reset(); }
+
+    // Every tile at home, the gap bottom right.
+    void reset();
+
+    GridPos& at(GridPos home) { return TilePos[home.Row][home.Col]; }
+    GridPos at(GridPos home) const { return TilePos[home.Row][home.Col]; }
+
+    // Records a move of the tile whose home is `home`, standing at `cur`, into the gap.
+    void applyMove(Move move, GridPos home, GridPos cur);
+
+    // True when every entry is at its own home cell.
+    bool allHome() const;
+
+    // The tile an arrow key would slide into the gap: the first index 0..15 whose tile lies
+    // on the far side of the gap in the arrow's direction; -1 when none.
+    int16_t tileForKey(int16_t keyCode) const;
+
+    // Cell currently holding tile `index`.
+    GridPos cellOf(int16_t index) const { return at(IndexToPos(index)); }
+
+    // Tile index standing in `cell`, or -1 for the gap.
+    int16_t tileAt(GridPos cell) const;
+};
+
+}  // namespace tobble
