@@ -1,0 +1,167 @@
+// Painting and mouse handling of the game's image controls, picture boxes and caption labels.
+#include "platform/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tobble {
+
+namespace {
+bool releasedInside(QWidget* widget, QMouseEvent* event)
+{
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+}  // namespace
+
+ImageControl::ImageControl(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void ImageControl::setPicture(PicturePtr picture)
+{
+    m_picture = std::move(picture);
+    m_image = QImage();
+    update();
+}
+
+void ImageControl::setImage(const QImage& image)
+{
+    m_picture.reset();
+    m_image = image;
+    update();
+}
+
+QImage ImageControl::rendered(qreal dpr) const
+{
+    const QSize target(qRound(width() * dpr), qRound(height() * dpr));
+    if (target.isEmpty())
+        return QImage();
+    QImage out;
+    if (m_picture)
+        out = m_picture->scaled(target);
+    else if (!m_image.isNull())
+        out = m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out.setDevicePixelRatio(dpr);
+    return out;
+}
+
+void ImageControl::paintEvent(QPaintEvent*)
+{
+    if (!hasPicture())
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), rendered(devicePixelRatioF()));
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_pressed && releasedInside(this, event)) {
+        m_pressed = false;
+        emit clicked();
+    }
+    m_pressed = false;
+}
+
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setBackground(const QColor& color)
+{
+    m_background = color;
+    update();
+}
+
+void PictureBox::setPicture(PicturePtr picture)
+{
+    m_picture = std::move(picture);
+    m_natural = QImage();
+    m_naturalFor = QSize();
+    update();
+}
+
+void PictureBox::paintOwn(QPainter& painter) const
+{
+    painter.fillRect(rect(), m_background);
+    if (m_picture) {
+        if (m_naturalFor != size()) {
+            m_natural = m_picture->topLeft(size());
+            m_naturalFor = size();
+        }
+        painter.drawImage(QPoint(0, 0), m_natural);
+    }
+}
+
+void PictureBox::paintContent(QPainter& painter, qreal dpr) const
+{
+    paintOwn(painter);
+    for (QObject* child : children()) {
+        auto* image = qobject_cast<ImageControl*>(child);
+        if (image && image->isVisibleTo(this) && image->hasPicture())
+            painter.drawImage(QPointF(image->pos()), image->rendered(dpr));
+    }
+}
+
+QImage PictureBox::composed(qreal dpr) const
+{
+    QImage out(qRound(width() * dpr), qRound(height() * dpr), QImage::Format_RGB32);
+    out.setDevicePixelRatio(dpr);
+    out.fill(m_background);
+    QPainter painter(&out);
+    paintContent(painter, dpr);
+    return out;
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintOwn(painter);
+}
+
+void PictureBox::resizeEvent(QResizeEvent*)
+{
+    emit resized();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_pressed && releasedInside(this, event)) {
+        m_pressed = false;
+        emit clicked();
+    }
+    m_pressed = false;
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+}  // namespace tobble

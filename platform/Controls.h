@@ -1,0 +1,99 @@
+// The few control kinds the game's windows are built from, beyond Qt's own.
+#pragma once
+
+#include "platform/Picture.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+namespace tobble {
+
+// An image control: shows its picture stretched over its whole rectangle (aspect ratio not
+// kept), or nothing. A still image (a button face) can be given instead of a picture file.
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent = nullptr);
+
+    void setPicture(PicturePtr picture);
+    PicturePtr picture() const { return m_picture; }
+    void setImage(const QImage& image);
+    QImage image() const { return m_image; }
+    bool hasPicture() const { return m_picture || !m_image.isNull(); }
+
+    // What the control shows, at the given device-pixel ratio.
+    QImage rendered(qreal dpr) const;
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    PicturePtr m_picture;
+    QImage m_image;
+    bool m_pressed = false;
+};
+
+// A picture box: a background colour with its own picture drawn at natural size from the
+// top-left corner, cut off at the edges; image controls placed inside it draw over it.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setBackground(const QColor& color);
+    QColor background() const { return m_background; }
+    void setPicture(PicturePtr picture);
+    PicturePtr picture() const { return m_picture; }
+
+    // What the box shows, composed front to back from its visible image controls, its own
+    // picture and its background; independent of whether the box is on screen.
+    QImage composed(qreal dpr) const;
+
+signals:
+    void doubleClicked();
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void paintOwn(QPainter& painter) const;
+    void paintContent(QPainter& painter, qreal dpr) const;
+
+    QColor m_background;
+    PicturePtr m_picture;
+    mutable QImage m_natural;  // the visible corner of the picture, decoded once
+    mutable QSize m_naturalFor;
+};
+
+// A label that reports clicks, as the command-bar captions do.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+}  // namespace tobble

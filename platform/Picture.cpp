@@ -1,0 +1,152 @@
+// Checking and decoding picture files without ever holding a large photograph at full size.
+#include "platform/Picture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageIOHandler>
+#include <QImageReader>
+#include <QPoint>
+#include <QRect>
+
+namespace tobble {
+namespace {
+
+constexpr int kRotate90 = QImageIOHandler::TransformationRotate90;
+constexpr int kMirror = QImageIOHandler::TransformationMirror;
+constexpr int kFlip = QImageIOHandler::TransformationFlip;
+
+QString fileName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// A JPEG cut short still decodes (the missing rows come out grey), so look for the
+// end-of-image marker after the last start-of-scan marker.
+bool jpegLooksComplete(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    uchar* data = size > 0 ? file.map(0, size) : nullptr;
+    QByteArray buffer;
+    if (!data && size > 0) {
+        buffer = file.readAll();
+        data = reinterpret_cast<uchar*>(buffer.data());
+    }
+    if (!data)
+        return false;
+    qint64 lastScan = -1;
+    for (qint64 i = 0; i + 1 < size; ++i)
+        if (data[i] == 0xFF && data[i + 1] == 0xDA)
+            lastScan = i;
+    if (lastScan < 0)
+        return false;
+    for (qint64 i = size - 2; i > lastScan; --i)
+        if (data[i] == 0xFF && data[i + 1] == 0xD9)
+            return true;
+    return false;
+}
+
+// Where a point of the picture as shown lies in the file's own (stored) orientation.
+QPoint shownToStored(QPoint p, QSize stored, int transform)
+{
+    int x = p.x();
+    int y = p.y();
+    if (transform & kRotate90) {
+        const int ix = y;
+        const int iy = stored.height() - 1 - x;
+        x = ix;
+        y = iy;
+    }
+    if (transform & kMirror)
+        x = stored.width() - 1 - x;
+    if (transform & kFlip)
+        y = stored.height() - 1 - y;
+    return QPoint(x, y);
+}
+
+}  // namespace
+
+std::shared_ptr<const Picture> Picture::load(const QString& path, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return std::shared_ptr<const Picture>();
+    };
+    if (error)
+        error->clear();
+    if (path.isEmpty())
+        return fail(QString());
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("The picture \"%1\" cannot be found.").arg(fileName(path)));
+    if (!info.isFile())
+        return fail(QStringLiteral("\"%1\" is not a picture file.").arg(fileName(path)));
+    if (info.size() == 0)
+        return fail(QStringLiteral("The picture \"%1\" is empty.").arg(fileName(path)));
+
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (!reader.canRead()) {
+        if (reader.error() == QImageReader::DeviceError)
+            return fail(QStringLiteral("The picture \"%1\" cannot be read.").arg(fileName(path)));
+        return fail(QStringLiteral("\"%1\" is not a picture the game can show.").arg(fileName(path)));
+    }
+    const QSize stored = reader.size();
+    if (!stored.isValid() || stored.isEmpty())
+        return fail(QStringLiteral("\"%1\" is not a picture the game can show.").arg(fileName(path)));
+    if (stored.width() > kMaxSide || stored.height() > kMaxSide
+        || qint64(stored.width()) * stored.height() > kMaxPixels)
+        return fail(QStringLiteral("The picture \"%1\" is too large (%2 x %3 pixels).")
+                        .arg(fileName(path))
+                        .arg(stored.width())
+                        .arg(stored.height()));
+    const QByteArray format = reader.format();
+    const int transform = int(reader.transformation());
+    const QSize shown = (transform & kRotate90) ? stored.transposed() : stored;
+
+    std::shared_ptr<const Picture> picture(new Picture(path, shown, transform));
+    // Prove that the pixels decode, cheaply: a thumbnail is decoded from the same data.
+    const QSize probe(qMin(shown.width(), 32), qMin(shown.height(), 32));
+    const bool damaged = (format == "jpeg" || format == "jpg") && !jpegLooksComplete(path);
+    if (damaged || picture->scaled(probe).isNull())
+        return fail(QStringLiteral("The picture \"%1\" is damaged and cannot be shown.").arg(fileName(path)));
+    return picture;
+}
+
+QImage Picture::scaled(QSize target) const
+{
+    if (target.isEmpty())
+        return QImage();
+    if (target == m_cachedScaledSize)
+        return m_cachedScaled;
+    QImageReader reader(m_path);
+    reader.setAutoTransform(true);
+    // The scaled size applies before the orientation is turned.
+    reader.setScaledSize((m_transform & kRotate90) ? target.transposed() : target);
+    QImage image = reader.read();
+    if (!image.isNull() && image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_cachedScaledSize = target;
+    m_cachedScaled = image;
+    return image;
+}
+
+QImage Picture::topLeft(QSize region) const
+{
+    const QSize wanted = region.boundedTo(m_size);
+    if (wanted.isEmpty())
+        return QImage();
+    const QSize stored = (m_transform & kRotate90) ? m_size.transposed() : m_size;
+    const QPoint a = shownToStored(QPoint(0, 0), stored, m_transform);
+    const QPoint b = shownToStored(QPoint(wanted.width() - 1, wanted.height() - 1), stored, m_transform);
+    const QRect clip(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+    QImageReader reader(m_path);
+    reader.setAutoTransform(true);
+    reader.setClipRect(clip);
+    return reader.read();
+}
+
+}  // namespace tobble

@@ -1,0 +1,131 @@
+// Picture files: decoded at the size they are shown, EXIF orientation honoured, bad files refused.
+#include "platform/Picture.h"
+#include "tests/support/PictureFiles.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tobble;
+using namespace tobble::testing;
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void loadsAndScales();
+    void topLeftIsNaturalSize();
+    void refusesBadFiles_data();
+    void refusesBadFiles();
+    void honoursExifOrientation_data();
+    void honoursExifOrientation();
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_jpeg;
+};
+
+void TestPictures::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_jpeg = jpegBytes(quadrants(80, 40));
+}
+
+void TestPictures::loadsAndScales()
+{
+    const QString path = m_dir.filePath("ok.jpg");
+    QVERIFY(writeFile(path, m_jpeg));
+    QString error = "unset";
+    PicturePtr picture = Picture::load(path, &error);
+    QVERIFY(picture);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(picture->size(), QSize(80, 40));
+    const QImage scaled = picture->scaled(QSize(20, 30));
+    QCOMPARE(scaled.size(), QSize(20, 30));  // stretched: the aspect ratio is not kept
+    QVERIFY(near(scaled.pixelColor(2, 2), Qt::red));
+    QVERIFY(near(scaled.pixelColor(17, 27), Qt::yellow));
+    // An empty path is "no picture", not an error.
+    QVERIFY(!Picture::load(QString(), &error));
+    QVERIFY(error.isEmpty());
+}
+
+void TestPictures::topLeftIsNaturalSize()
+{
+    const QString path = m_dir.filePath("corner.jpg");
+    QVERIFY(writeFile(path, m_jpeg));
+    PicturePtr picture = Picture::load(path);
+    QVERIFY(picture);
+    const QImage corner = picture->topLeft(QSize(30, 100));
+    QCOMPARE(corner.size(), QSize(30, 40));  // cut off at the picture's own edge
+    QVERIFY(near(corner.pixelColor(5, 5), Qt::red));
+    QVERIFY(near(corner.pixelColor(5, 35), Qt::blue));
+}
+
+void TestPictures::refusesBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("words");
+    const QByteArray jpeg = jpegBytes(quadrants(200, 100));
+    QTest::newRow("zero bytes") << QByteArray() << "empty";
+    QTest::newRow("not a picture") << QByteArray("GIF? no, just some words in a file") << "not a picture";
+    QTest::newRow("truncated JPEG") << jpeg.left(jpeg.size() / 2) << "damaged";
+    QTest::newRow("header announces 60000 x 60000") << withAnnouncedSize(jpeg, 60000, 60000) << "too large";
+    QTest::newRow("header announces 30001 x 10") << withAnnouncedSize(jpeg, 30001, 10) << "too large";
+}
+
+// A file that cannot be shown is refused with a sentence a player can read, without a crash
+// and before any large allocation.
+void TestPictures::refusesBadFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, words);
+    const QString path = m_dir.filePath("bad.jpg");
+    QVERIFY(writeFile(path, bytes));
+    QString error;
+    QVERIFY(!Picture::load(path, &error));
+    QVERIFY2(error.contains(words), qPrintable(error));
+    QVERIFY(error.contains("bad.jpg"));
+    QVERIFY(!Picture::load(m_dir.filePath("missing.jpg"), &error));
+    QVERIFY(error.contains("cannot be found"));
+}
+
+void TestPictures::honoursExifOrientation_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("topLeftColour");
+    QTest::addColumn<QColor>("bottomRightColour");
+    QTest::newRow("1 as stored") << 1 << QSize(80, 40) << QColor(Qt::red) << QColor(Qt::yellow);
+    QTest::newRow("2 mirrored") << 2 << QSize(80, 40) << QColor(Qt::green) << QColor(Qt::blue);
+    QTest::newRow("3 upside down") << 3 << QSize(80, 40) << QColor(Qt::yellow) << QColor(Qt::red);
+    QTest::newRow("4 flipped") << 4 << QSize(80, 40) << QColor(Qt::blue) << QColor(Qt::green);
+    QTest::newRow("5 transposed") << 5 << QSize(40, 80) << QColor(Qt::red) << QColor(Qt::yellow);
+    QTest::newRow("6 turned right") << 6 << QSize(40, 80) << QColor(Qt::blue) << QColor(Qt::green);
+    QTest::newRow("7 transversed") << 7 << QSize(40, 80) << QColor(Qt::yellow) << QColor(Qt::red);
+    QTest::newRow("8 turned left") << 8 << QSize(40, 80) << QColor(Qt::green) << QColor(Qt::blue);
+}
+
+// A phone photo taken sideways shows upright, in the stretched and the natural-size views alike.
+void TestPictures::honoursExifOrientation()
+{
+    QFETCH(int, orientation);
+    QFETCH(QSize, size);
+    QFETCH(QColor, topLeftColour);
+    QFETCH(QColor, bottomRightColour);
+    const QString path = m_dir.filePath(QStringLiteral("exif%1.jpg").arg(orientation));
+    QVERIFY(writeFile(path, withExifOrientation(m_jpeg, orientation)));
+    PicturePtr picture = Picture::load(path);
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), size);
+    const QImage scaled = picture->scaled(size / 2);
+    QCOMPARE(scaled.size(), size / 2);
+    QVERIFY(near(scaled.pixelColor(2, 2), topLeftColour));
+    QVERIFY(near(scaled.pixelColor(scaled.width() - 3, scaled.height() - 3), bottomRightColour));
+    const QImage corner = picture->topLeft(QSize(10, 10));
+    QCOMPARE(corner.size(), QSize(10, 10));
+    QVERIFY(near(corner.pixelColor(4, 4), topLeftColour));
+    const QImage whole = picture->topLeft(size);
+    QVERIFY(near(whole.pixelColor(size.width() - 4, size.height() - 4), bottomRightColour));
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"

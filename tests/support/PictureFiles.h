@@ -1,0 +1,24 @@
+// Picture files for tests, made on the spot: plain, damaged, oversized and EXIF-rotated JPEGs.
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace tobble::testing {
+
+// A JPEG of the image, as bytes.
+QByteArray jpegBytes(const QImage& image, int quality = 95);
+// The same JPEG with an EXIF orientation tag (1..8) inserted after the start marker.
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
+// The JPEG with the frame header's dimensions replaced (the pixel data is left as it was).
+QByteArray withAnnouncedSize(const QByteArray& jpeg, int width, int height);
+// Four coloured quadrants: red top-left, green top-right, blue bottom-left, yellow bottom-right.
+QImage quadrants(int width, int height);
+// Writes bytes to a file; returns false on failure.
+bool writeFile(const QString& path, const QByteArray& bytes);
+// True when the colours are within `tolerance` on every channel.
+bool near(const QColor& a, const QColor& b, int tolerance = 40);
+
+}  // namespace tobble::testing
