@@ -1,0 +1,35 @@
+// Formatting of the read-outs under the board.
+#include "mainwindow/ClockText.h"
+
+#include <cmath>
+
+namespace tobble {
+
+QString hitText(int16_t hits)
+{
+    return kHitPrefix + QString::number(hits);
+}
+
+QString formatHundredths(double value, const QLocale& locale)
+{
+    const double rounded = std::round(std::fabs(value) * 100.0) / 100.0;
+    const bool negative = value < 0 && rounded > 0;
+    QString digits = QString::number(rounded, 'f', 2);  // "0.50", "123.46"
+    if (digits.startsWith(QLatin1String("0.")))
+        digits.remove(0, 1);
+    digits.replace(QLatin1Char('.'), locale.decimalPoint());
+    return negative ? QStringLiteral("-") + digits : digits;
+}
+
+double elapsedSeconds(float now, int32_t startTime)
+{
+    double elapsed = static_cast<double>(now) - static_cast<double>(startTime);
+    // Both readings are times of day. A game that crossed midnight shows a difference near
+    // minus a day; a start time rounded up can also put the first readings a fraction of a
+    // second below zero, which is left as it is.
+    if (elapsed < -43200.0)
+        elapsed += 86400.0;
+    return elapsed;
+}
+
+}  // namespace tobble

@@ -1,0 +1,26 @@
+// The texts of the hit and time read-outs.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+namespace tobble {
+
+// "Hit", twelve spaces, a colon and a space.
+const QString kHitPrefix = QStringLiteral("Hit            : ");
+// "Time", nine spaces, a colon and a space; the reset text drops the final space.
+const QString kTimePrefix = QStringLiteral("Time         : ");
+const QString kTimeReset = QStringLiteral("Time         :");
+
+QString hitText(int16_t hits);
+
+// A number in the "##.00" form: two decimals, no digit before the separator when the whole
+// part is zero (".50"), a minus sign when negative, the locale's decimal separator.
+QString formatHundredths(double value, const QLocale& locale = QLocale());
+
+// Seconds elapsed since `startTime` (whole seconds since midnight) at `now`; a game that runs
+// past midnight keeps counting up instead of going negative.
+double elapsedSeconds(float now, int32_t startTime);
+
+}  // namespace tobble

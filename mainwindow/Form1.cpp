@@ -1,0 +1,656 @@
+// The main window's controls and handlers, step by step as the game plays.
+#include "mainwindow/Form1.h"
+
+#include "mainwindow/ClockText.h"
+#include "mainwindow/Form1Layout.h"
+#include "picturedialog/SettingsEntries.h"
+#include "platform/Fonts.h"
+#include "platform/Look.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace tobble {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Tobble's Puzzle Time");
+const QString kAskNewGame = QStringLiteral("Do you want to new game ?");
+const QString kComplete = QStringLiteral("Tobble say's Puzzle Complete");
+const QString kAskExit = QStringLiteral("Do you want to exit ");
+const QString kExitTitle = QStringLiteral("Tobble's Puzzle");
+const QString kCredit = QStringLiteral("by Tobble");
+const std::array<QString, 5> kCommandCaptions = {QStringLiteral("New Game"), QStringLiteral("Change Image"),
+                                                 QStringLiteral("Exit"), QStringLiteral("Help"),
+                                                 QStringLiteral("Score")};
+
+enum Command : int16_t { CmdNewGame = 0, CmdChangeImage = 1, CmdExit = 2, CmdHelp = 3, CmdScore = 4 };
+
+// A press shows the caption this far down and right until it is released.
+constexpr double kPressShiftTwips = 10;
+constexpr int kPressReleaseMs = 180;
+constexpr int kFocusStopMs = 50;
+
+void placeControl(QWidget* widget, const char* name)
+{
+    const form1::ControlPlace& p = form1::place(name);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
+}
+
+int16_t keyCodeFor(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left:
+        return KeyLeft;
+    case Qt::Key_Up:
+        return KeyUp;
+    case Qt::Key_Right:
+        return KeyRight;
+    case Qt::Key_Down:
+        return KeyDown;
+    default:
+        return 0;
+    }
+}
+
+QColor systemWindowColour()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+}  // namespace
+
+Form1::Form1(Form1Services services, QWidget* parent)
+    : QWidget(parent), m_services(std::move(services)), m_scratch(dialogFont())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(gameIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setClientWidthTwips(form1::kClientWidth);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFont(dialogFont());
+
+    m_timer1 = m_services.timers.createTimer();
+    m_timer3 = m_services.timers.createTimer();
+    m_timer4 = m_services.timers.createTimer();
+    m_timer7 = m_services.timers.createTimer();
+    m_timer1->setInterval(form1::kTimer1Interval);
+    m_timer3->setInterval(form1::kTimer3Interval);
+    m_timer4->setInterval(form1::kTimer4Interval);
+    m_timer7->setInterval(form1::kTimer7Interval);
+    m_timer1->onTick = [this] { Timer1_Timer(); };
+    m_timer3->onTick = [this] { Timer3_Timer(); };
+    m_timer4->onTick = [this] { Timer4_Timer(); };
+    m_timer7->onTick = [this] { Timer7_Timer(); };
+
+    createControls();
+    // The window sees every key before its controls do.
+    qApp->installEventFilter(this);
+}
+
+Form1::~Form1()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void Form1::createControls()
+{
+    const QCursor hand = handCursor();
+
+    m_picture1 = new PictureBox(this);
+    placeControl(m_picture1, "Picture1");
+    m_picture1->setBackground(QColor(0xC0, 0xC0, 0xFF));
+    m_picture1->setFocusPolicy(Qt::StrongFocus);
+
+    m_cmd.push_back(createTile(0));
+    const form1::ControlPlace& cmd0 = form1::place("Cmd(0)");
+    m_cmd[0]->setSize(cmd0.width, cmd0.height);
+    m_cmd[0]->setLeft(cmd0.left);
+    m_cmd[0]->setTop(cmd0.top);
+    m_cmd[0]->show();
+
+    m_picture2 = new PictureBox(this);
+    placeControl(m_picture2, "Picture2");
+    m_picture2->setBackground(systemWindowColour());
+    m_picture2->setPicture(Picture::load(QStringLiteral(":/pictures/frame.jpg")));
+    m_picture2->setCursor(hand);
+    m_picture2->setToolTip(QStringLiteral("click for change image"));
+    m_picture2->setFocusPolicy(Qt::StrongFocus);
+    connect(m_picture2, &PictureBox::resized, this, [this] { Picture2_Resize(); });
+    connect(m_picture2, &PictureBox::doubleClicked, this, [this] { Picture2_DblClick(); });
+
+    m_image1 = new ImageControl(m_picture2);
+    placeControl(m_image1, "Image1");
+    m_image1->setPicture(Picture::load(QStringLiteral(":/pictures/display.jpg")));
+    m_image1->hide();
+    connect(m_image1, &ImageControl::doubleClicked, this, [this] { Image1_DblClick(); });
+
+    m_complete = new QLineEdit(QStringLiteral("Complete"), m_picture2);
+    placeControl(m_complete, "Complete");
+
+    m_frame1 = new QFrame(this);
+    placeControl(m_frame1, "Frame1");
+    m_frame1->setAutoFillBackground(true);
+    m_frame1->setPalette(palette());
+    m_shape1 = new QFrame(m_frame1);
+    placeControl(m_shape1, "Shape1");
+    m_shape1->setFrameShape(QFrame::Box);
+    m_shape1->setFrameShadow(QFrame::Plain);
+    m_shape1->setLineWidth(1);
+    for (int i = 0; i < 2; ++i) {
+        m_label1[i] = new QLabel(i == 0 ? QStringLiteral("Hit") : QStringLiteral("Time"), m_frame1);
+        placeControl(m_label1[i], i == 0 ? "Label1(0)" : "Label1(1)");
+        m_label1[i]->setAttribute(Qt::WA_TranslucentBackground);
+        m_label1[i]->setMinimumWidth(m_label1[i]->width());
+        m_label1[i]->adjustSize();
+    }
+
+    m_check1 = new QCheckBox(QStringLiteral("Show number"), this);
+    placeControl(m_check1, "Check1");
+    m_check2 = new QCheckBox(QStringLiteral("Hide image"), this);
+    placeControl(m_check2, "Check2");
+    connect(m_check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    connect(m_check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+
+    m_imagePicReal = new ImageControl(this);
+    placeControl(m_imagePicReal, "ImagePicReal");
+    m_imagePicReal->setImage(buttonFace(false));
+    m_imagePicReal->setCursor(hand);
+    m_imagePicReal->hide();
+    m_imagePicClick = new ImageControl(this);
+    placeControl(m_imagePicClick, "ImagePicClick");
+    m_imagePicClick->setImage(buttonFace(true));
+    m_imagePicClick->setCursor(hand);
+    m_imagePicClick->hide();
+
+    for (int i = 0; i < 3; ++i) {
+        m_image3[i] = new ImageControl(this);
+        placeControl(m_image3[i], QStringLiteral("Image3(%1)").arg(i).toLatin1().constData());
+        m_image3[i]->setImage(m_imagePicReal->image());
+        m_image3[i]->setCursor(hand);
+        connect(m_image3[i], &ImageControl::clicked, this, [this, i] { Image3_Click(static_cast<int16_t>(i)); });
+    }
+
+    m_text1 = new QLineEdit(kCredit, this);
+    for (int i = 0; i < 5; ++i) {
+        m_label2[i] = new ClickLabel(kCommandCaptions[i], this);
+        const QByteArray name = QStringLiteral("Label2(%1)").arg(i).toLatin1();
+        placeControl(m_label2[i], name.constData());
+        const form1::ControlPlace& p = form1::place(name.constData());
+        m_label2Left[i] = p.left;
+        m_label2Top[i] = p.top;
+        m_label2[i]->setAlignment(i < 3 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        m_label2[i]->setFont(namedFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
+        QPalette labelPalette = m_label2[i]->palette();
+        labelPalette.setColor(QPalette::WindowText, Qt::white);
+        m_label2[i]->setPalette(labelPalette);
+        m_label2[i]->setAttribute(Qt::WA_TranslucentBackground);
+        m_label2[i]->setCursor(hand);
+        connect(m_label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(static_cast<int16_t>(i)); });
+    }
+
+    // The credit line covers the "Help" and "Score" captions.
+    placeControl(m_text1, "Text1");
+    m_text1->setAlignment(Qt::AlignCenter);
+    m_text1->setFont(namedFont(QStringLiteral("Calibri"), 20.25, true, true));
+    QPalette textPalette = m_text1->palette();
+    textPalette.setColor(QPalette::Text, QColor(0xFF, 0, 0));
+    m_text1->setPalette(textPalette);
+    m_text1->raise();
+
+    m_picture3 = new PictureBox(this);
+    m_picture3->setObjectName(QStringLiteral("Picture3"));
+    m_picture3->setGeometry(twipsRect(form1::kPicture3.left, form1::kPicture3.top, form1::kPicture3.width,
+                                      form1::kPicture3.height));
+    m_picture3->setBackground(QColor(0xC0, 0xC0, 0xC0));
+    m_picture3->hide();
+
+    // Tab order of the controls that take the focus.
+    setTabOrder(m_picture1, m_cmd[0]);
+    setTabOrder(m_cmd[0], m_picture2);
+    setTabOrder(m_picture2, m_check1);
+    setTabOrder(m_check1, m_check2);
+    setTabOrder(m_check2, m_text1);
+    setTabOrder(m_text1, m_complete);
+}
+
+TileButton* Form1::createTile(int16_t index)
+{
+    auto* tile = new TileButton(index, m_picture1);
+    connect(tile, &TileButton::mouseDown, this,
+            [this](int16_t i, int16_t button, int16_t shift, float x, float y) { Cmd_MouseDown(i, button, shift, x, y); });
+    connect(tile, &TileButton::gotFocus, this, [this](int16_t i) { Cmd_GotFocus(i); });
+    return tile;
+}
+
+TileButton* Form1::Cmd(int16_t index) const
+{
+    return index >= 0 && index < static_cast<int16_t>(m_cmd.size()) ? m_cmd[index] : nullptr;
+}
+
+void Form1::setClientWidthTwips(int twips)
+{
+    setFixedSize(twipsToPx(twips), twipsToPx(form1::kClientHeight));
+}
+
+// ---------------------------------------------------------------- board
+
+void Form1::Form_Load()
+{
+    BuildBoard();
+    st.blnBoardLoaded = true;
+    m_image1->setVisible(true);
+}
+
+void Form1::Form_Unload()
+{
+    for (int16_t i = 1; i < st.TileCount && i < static_cast<int16_t>(m_cmd.size()); ++i)
+        delete m_cmd[i];
+    if (m_cmd.size() > 1)
+        m_cmd.resize(1);
+    for (auto& row : m_tileButton)
+        for (auto& cell : row)
+            cell = nullptr;
+}
+
+void Form1::BuildBoard()
+{
+    st.TileCount = kTileCount;
+    st.TileHeight = static_cast<float>(m_cmd[0]->Height());
+    st.TileWidth = static_cast<float>(m_cmd[0]->Width());
+    st.GridSize = kGridSize;
+    st.board.EmptyPos = GridPos{4, 4};
+    m_tileButton[1][1] = m_cmd[0];
+    m_cmd[0]->setTop(0);
+    m_cmd[0]->setLeft(0);
+    for (int16_t i = 1; i <= 15; ++i) {
+        if (!st.blnBoardLoaded && static_cast<int16_t>(m_cmd.size()) <= i) {
+            TileButton* tile = createTile(i);
+            tile->setSize(m_cmd[0]->Width(), m_cmd[0]->Height());
+            tile->hide();
+            m_cmd.push_back(tile);
+        }
+        TileButton* prev = m_cmd[i - 1];
+        TileButton* tile = m_cmd[i];
+        tile->setLeft(prev->Width() + prev->Left());
+        tile->setTop(prev->Top());
+        if (i % 4 == 0) {
+            tile->setTop(prev->Height() + prev->Top());
+            tile->setLeft(m_cmd[0]->Left());
+        }
+        tile->setVisible(true);
+        tile->setText(QString());
+        const GridPos home = IndexToPos(i, st.GridSize);
+        m_tileButton[home.Row][home.Col] = tile;
+    }
+    m_cmd[15]->setVisible(false);
+    m_picture1->resize(m_picture1->width(), twipsToPx(m_cmd[0]->Height() * 4 + 50));
+    m_picture1->resize(twipsToPx(m_cmd[0]->Width() * 4 + 50), m_picture1->height());
+    st.board.reset();
+    show();
+    m_picture2->resize(m_picture1->width(), m_picture2->height());
+    m_picture2->resize(m_picture2->width(), m_picture1->height());
+    m_timer4->setInterval(100);
+    m_timer4->setEnabled(true);
+}
+
+void Form1::MoveTile(int16_t NewRow, int16_t NewCol, GridPos Home, GridPos Cur)
+{
+    if (NewRow == 0 && NewCol == 0)
+        return;
+    TileButton* button = TileButtonAt(Home);
+    if (NewCol != 0)
+        button->setLeft((NewCol - 1) * static_cast<double>(st.TileWidth));
+    if (NewRow != 0)
+        button->setTop((NewRow - 1) * static_cast<double>(st.TileHeight));
+    st.board.applyMove(Move{NewRow, NewCol}, Home, Cur);
+}
+
+void Form1::Cmd_MouseDown(int16_t Index, int16_t Button, int16_t, float, float)
+{
+    if (Button == 2)
+        return;
+    if (!st.blnGameOn) {
+        if (m_services.messages.show(this, Message{kAskNewGame, MsgButtons::OkCancel}) == MsgOk)
+            Image3_Click(CmdNewGame);
+        return;
+    }
+    st.HitCount = nextHitCount(st.HitCount);
+    m_label1[0]->setText(hitText(st.HitCount));
+    m_label1[0]->adjustSize();
+    const GridPos home = IndexToPos(Index, st.GridSize);
+    const GridPos cur = st.board.at(home);
+    const Move move = NeighbourMove(cur, st.board.EmptyPos);
+    MoveTile(move.NewRow, move.NewCol, home, cur);
+    if (st.blnCheckComplete && IsSolved()) {
+        m_timer1->setEnabled(false);
+        setTopmost(false);
+        st.blnGameOn = false;
+        setTopmost(true);
+    }
+}
+
+bool Form1::Form_KeyDown(int16_t KeyCode, int16_t)
+{
+    if (!st.blnKeysEnabled)
+        return false;
+    const int16_t tile = st.board.tileForKey(KeyCode);
+    if (tile < 0)
+        return false;
+    Cmd_MouseDown(tile, 1, 0, 1.0f, 1.0f);
+    return true;
+}
+
+bool Form1::IsSolved()
+{
+    if (!st.board.allHome())
+        return false;
+    m_services.messages.show(this, Message{kComplete, MsgButtons::OkCancel});
+    return true;
+}
+
+// ---------------------------------------------------------------- scramble
+
+void Form1::Timer7_Timer()
+{
+    BuildBoard();
+    st.blnCheckComplete = false;
+    st.StartTime = static_cast<int32_t>(std::nearbyint(m_services.clock.secondsSinceMidnight()));
+    playSound("letsgo.wav");
+    PaintTiles();
+    m_services.random.reseed();
+    m_services.random.reseed();
+    const int k = ScriptIndexForDraw(m_services.random.uniform());
+    SetShuffleMoves(kScrambleScripts[k]);
+    // Every replay starts from its first press.
+    st.ReplayStep = 0;
+    setTimer3Job(JobReplayPress, 1);
+    m_timer7->setEnabled(false);
+}
+
+void Form1::SetShuffleMoves(const ScrambleScript& moves)
+{
+    for (int i = 0; i < kScriptLength; ++i)
+        st.ShuffleMoves[i + 1] = moves[i];
+}
+
+// ---------------------------------------------------------------- command bar
+
+void Form1::setTimer3Job(int32_t job, int intervalMs)
+{
+    st.Timer3Mode = job;
+    m_timer3->setInterval(intervalMs);
+    m_timer3->setEnabled(true);
+}
+
+void Form1::Timer3_Timer()
+{
+    switch (st.Timer3Mode) {
+    case JobStop:
+        m_timer3->setEnabled(false);
+        break;
+    case JobPressRelease:
+        PressRelease();
+        m_timer3->setEnabled(false);
+        break;
+    case JobReplayPress:
+        st.ReplayStep = static_cast<int16_t>(st.ReplayStep + 1);
+        if (st.ReplayStep == kScriptLength + 1) {
+            st.ReplayStep = 0;
+            m_timer3->setEnabled(false);
+            st.HitCount = 0;
+            m_label1[0]->setText(hitText(st.HitCount));
+            m_label1[0]->adjustSize();
+            st.blnCheckComplete = true;
+            st.blnKeysEnabled = true;
+            setTopmost(false);
+            m_timer1->setEnabled(true);
+        } else {
+            Cmd_MouseDown(st.ShuffleMoves[st.ReplayStep], 0, 0, 0, 0);
+            m_timer3->setEnabled(false);
+            st.Timer3Mode = JobReplayRearm;
+            m_timer3->setInterval(10);
+            m_timer3->setEnabled(true);
+        }
+        break;
+    case JobReplayRearm:
+        st.Timer3Mode = JobReplayPress;
+        m_timer3->setInterval(50);
+        m_timer3->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::moveLabel2(int index, double dLeft, double dTop)
+{
+    m_label2Left[index] += dLeft;
+    m_label2Top[index] += dTop;
+    const form1::ControlPlace& p = form1::place(m_label2[index]->objectName().toLatin1().constData());
+    m_label2[index]->setGeometry(twipsRect(m_label2Left[index], m_label2Top[index], p.width, p.height));
+}
+
+void Form1::Image3_Click(int16_t Index)
+{
+    st.blnGameOn = true;
+    st.PressedButton = Index;
+    if (Index >= 0 && Index < 5)
+        moveLabel2(Index, kPressShiftTwips, kPressShiftTwips);
+    if (ImageControl* face = Image3(Index))
+        face->setImage(m_imagePicReal->image());
+    setTimer3Job(JobPressRelease, kPressReleaseMs);
+    switch (Index) {
+    case CmdNewGame:
+        m_check2->setChecked(false);
+        Check2_Click();
+        setTopmost(true);
+        m_timer7->setEnabled(true);
+        break;
+    case CmdChangeImage:
+        changeImage();
+        break;
+    case CmdExit:
+        exitGame();
+        break;
+    case CmdHelp:
+    case CmdScore:
+        setTopmost(false);
+        setTopmost(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::changeImage()
+{
+    m_timer1->setEnabled(false);
+    m_label1[1]->setText(kTimeReset);
+    m_label1[1]->adjustSize();
+    playSound("start.wav");
+    setTopmost(false);
+    m_services.pictureDialog.showModal(*this);
+    if (m_unloaded)
+        return;
+    if (blnChangePicture) {
+        QString error;
+        PicturePtr picture = Picture::load(PicFileName, &error);
+        if (picture || PicFileName.isEmpty()) {
+            m_picture2->setPicture(picture);
+            m_image1->setPicture(picture);
+        } else {
+            // The old picture stays; the player hears why the new one did not come.
+            m_services.messages.show(this, Message{error + QStringLiteral("\nThe current picture is kept."),
+                                                   MsgButtons::Ok, true});
+        }
+        setTopmost(true);
+        if (PicFileName.isEmpty()) {
+            m_check1->setChecked(false);
+            Check1_Click();
+        }
+    }
+    Image3_Click(CmdNewGame);
+}
+
+void Form1::exitGame()
+{
+    m_services.messages.show(this, Message{kAskExit, MsgButtons::Ok, true, kExitTitle});
+    playSound("yipee.wav");
+    unloadWindow();
+}
+
+void Form1::unloadWindow()
+{
+    if (m_unloaded)
+        return;
+    Form_Unload();
+    m_unloaded = true;
+    m_timer1->setEnabled(false);
+    m_timer3->setEnabled(false);
+    m_timer4->setEnabled(false);
+    m_timer7->setEnabled(false);
+    close();
+    emit unloaded();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        Form_Unload();
+        m_timer1->setEnabled(false);
+        m_timer3->setEnabled(false);
+        m_timer4->setEnabled(false);
+        m_timer7->setEnabled(false);
+        emit unloaded();
+    }
+    event->accept();
+}
+
+void Form1::Label2_Click(int16_t Index)
+{
+    Image3_Click(Index);
+}
+
+void Form1::Cmd_GotFocus(int16_t)
+{
+    // A running scramble replay is never cut short by a tile taking the focus.
+    if (st.Timer3Mode == JobReplayPress || st.Timer3Mode == JobReplayRearm)
+        return;
+    setTimer3Job(JobStop, kFocusStopMs);
+}
+
+void Form1::PressRelease()
+{
+    if (ImageControl* face = Image3(st.PressedButton))
+        face->setImage(m_imagePicClick->image());
+    if (st.PressedButton >= 0 && st.PressedButton < 5)
+        moveLabel2(st.PressedButton, -kPressShiftTwips, -kPressShiftTwips);
+}
+
+// ---------------------------------------------------------------- clock, options, frame
+
+void Form1::Timer1_Timer()
+{
+    const double elapsed = elapsedSeconds(m_services.clock.secondsSinceMidnight(), st.StartTime);
+    m_label1[1]->setText(kTimePrefix + formatHundredths(elapsed));
+    m_label1[1]->adjustSize();
+}
+
+void Form1::Check1_Click()
+{
+    const bool ticked = m_check1->isChecked();
+    if (!ticked && !st.blnShowNumber)
+        return;
+    st.blnShowNumber = ticked;
+    setTopmost(true);
+    PaintTiles();
+}
+
+void Form1::Check2_Click()
+{
+    setClientWidthTwips(m_check2->isChecked() ? form1::kNarrowClientWidth : form1::kWideClientWidth);
+}
+
+void Form1::Timer4_Timer()
+{
+    m_timer4->setEnabled(false);
+    Check1_Click();
+}
+
+void Form1::PaintTiles()
+{
+    const FrameMetrics offset = dialogFrameMetrics();
+    m_picture3->resize(twipsToPx(std::round(m_cmd[0]->Width())), twipsToPx(std::round(m_cmd[0]->Height())));
+    const QImage frame = m_picture2->composed(devicePixelRatioF());
+    for (int16_t i = 0; i <= 14 && i < static_cast<int16_t>(m_cmd.size()); ++i) {
+        const int edge = m_picture3->width();
+        QColor colour;
+        if (st.blnShowNumber)
+            colour = settings::colourFromValue(settings::readNumberColourValue(m_services.settings));
+        m_cmd[i]->setFace(m_scratch.paintFace(frame, i, edge, offset, st.blnShowNumber, colour));
+    }
+}
+
+void Form1::Picture2_Resize()
+{
+    m_image1->resize(m_image1->width(), m_picture2->height());
+    m_image1->resize(m_picture2->width(), m_image1->height());
+}
+
+void Form1::Picture2_DblClick()
+{
+    Image3_Click(CmdChangeImage);
+}
+
+void Form1::Image1_DblClick()
+{
+    Picture2_DblClick();
+}
+
+void Form1::setStretchedViewVisible(bool visible)
+{
+    m_image1->setVisible(visible);
+}
+
+void Form1::setTopmost(bool topmost)
+{
+    m_services.stacking.setTopmost(*this, topmost);
+}
+
+void Form1::playSound(const char* name)
+{
+    m_services.sound.playAsync(m_services.soundFolder + QLatin1Char('/') + QLatin1String(name));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || m_unloaded)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int16_t code = keyCodeFor(key->key());
+    if (code == 0)
+        return false;
+    // An arrow key that pressed a tile is used up: it does not also move the focus.
+    return Form_KeyDown(code, static_cast<int16_t>(key->modifiers().toInt() >> 25));
+}
+
+}  // namespace tobble

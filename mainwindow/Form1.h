@@ -1,0 +1,169 @@
+// The main window: the board, the picture frame, the read-outs, the options and the command bar.
+#pragma once
+
+#include "board/GameState.h"
+#include "mainwindow/TileButton.h"
+#include "picturedialog/MainWindowHost.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "platform/Timers.h"
+#include "tiles/TileFaces.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+
+namespace tobble {
+
+// Everything the main window asks of the machine; tests hand in doubles.
+struct Form1Services {
+    TimerFactory& timers;
+    MessageBoxService& messages;
+    SoundService& sound;
+    ClockService& clock;
+    RandomService& random;
+    StackingService& stacking;
+    SettingsStore& settings;
+    PictureDialog& pictureDialog;
+    QString soundFolder;  // where start.wav, yipee.wav and letsgo.wav lie
+};
+
+class Form1 : public QWidget, public MainWindowHost {
+    Q_OBJECT
+public:
+    explicit Form1(Form1Services services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The game's state, public so that the tests can look at it.
+    GameState st;
+    QString PicFileName;
+    bool blnChangePicture = false;
+
+    // --- Board
+    void Form_Load();
+    void Form_Unload();
+    void BuildBoard();
+    void MoveTile(int16_t NewRow, int16_t NewCol, GridPos Home, GridPos Cur);
+    void Cmd_MouseDown(int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+    // Returns true when the key pressed a tile (and so must not move the keyboard focus).
+    bool Form_KeyDown(int16_t KeyCode, int16_t Shift);
+    bool IsSolved();
+
+    // --- Scramble
+    void Timer7_Timer();
+    void SetShuffleMoves(const ScrambleScript& moves);
+
+    // --- Command bar and deferred jobs
+    void Image3_Click(int16_t Index);
+    void Label2_Click(int16_t Index);
+    void Cmd_GotFocus(int16_t Index);
+    void Timer3_Timer();
+    void PressRelease();
+
+    // --- Clock, display options, picture frame
+    void Timer1_Timer();
+    void Check1_Click();
+    void Check2_Click();
+    void Timer4_Timer();
+    void PaintTiles();
+    void Picture2_Resize();
+    void Picture2_DblClick();
+    void Image1_DblClick();
+
+    // --- What the picture dialog may touch
+    QWidget* hostWindow() override { return this; }
+    QIcon hostIcon() const override { return windowIcon(); }
+    void setStretchedViewVisible(bool visible) override;
+    void setPicFileName(const QString& path) override { PicFileName = path; }
+    QString picFileName() const override { return PicFileName; }
+    void setChangePicture(bool changed) override { blnChangePicture = changed; }
+    bool changePicture() const override { return blnChangePicture; }
+
+    // --- Controls, by the names the game uses
+    TileButton* Cmd(int16_t index) const;
+    int16_t cmdCount() const { return static_cast<int16_t>(m_cmd.size()); }
+    TileButton* TileButtonAt(GridPos home) const { return m_tileButton[home.Row][home.Col]; }
+    PictureBox* Picture1() const { return m_picture1; }
+    PictureBox* Picture2() const { return m_picture2; }
+    PictureBox* Picture3() const { return m_picture3; }
+    ImageControl* Image1() const { return m_image1; }
+    QLabel* Label1(int index) const { return m_label1[index]; }
+    ClickLabel* Label2(int index) const { return m_label2[index]; }
+    ImageControl* Image3(int index) const { return index >= 0 && index < 3 ? m_image3[index] : nullptr; }
+    ImageControl* ImagePicReal() const { return m_imagePicReal; }
+    ImageControl* ImagePicClick() const { return m_imagePicClick; }
+    QCheckBox* Check1() const { return m_check1; }
+    QCheckBox* Check2() const { return m_check2; }
+    QLineEdit* Text1() const { return m_text1; }
+    QLineEdit* Complete() const { return m_complete; }
+    GameTimer& Timer1() const { return *m_timer1; }
+    GameTimer& Timer3() const { return *m_timer3; }
+    GameTimer& Timer4() const { return *m_timer4; }
+    GameTimer& Timer7() const { return *m_timer7; }
+
+    // Caption positions in twips (they shift while a command-bar button is held).
+    double label2Left(int index) const { return m_label2Left[index]; }
+    double label2Top(int index) const { return m_label2Top[index]; }
+
+    bool isUnloaded() const { return m_unloaded; }
+
+signals:
+    // The window has been unloaded: the game is over.
+    void unloaded();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    TileButton* createTile(int16_t index);
+    void setTimer3Job(int32_t job, int intervalMs);
+    void moveLabel2(int index, double dLeft, double dTop);
+    void setTopmost(bool topmost);
+    void playSound(const char* name);
+    void changeImage();
+    void exitGame();
+    void unloadWindow();
+    void setClientWidthTwips(int twips);
+
+    Form1Services m_services;
+    bool m_unloaded = false;
+
+    PictureBox* m_picture1 = nullptr;
+    std::vector<TileButton*> m_cmd;
+    TileButton* m_tileButton[kGridSize + 1][kGridSize + 1] = {};
+    PictureBox* m_picture2 = nullptr;
+    ImageControl* m_image1 = nullptr;
+    QLineEdit* m_complete = nullptr;
+    QFrame* m_frame1 = nullptr;
+    QFrame* m_shape1 = nullptr;
+    std::array<QLabel*, 2> m_label1 = {};
+    QCheckBox* m_check1 = nullptr;
+    QCheckBox* m_check2 = nullptr;
+    std::array<ImageControl*, 3> m_image3 = {};
+    std::array<ClickLabel*, 5> m_label2 = {};
+    std::array<double, 5> m_label2Left = {};
+    std::array<double, 5> m_label2Top = {};
+    QLineEdit* m_text1 = nullptr;
+    ImageControl* m_imagePicReal = nullptr;
+    ImageControl* m_imagePicClick = nullptr;
+    PictureBox* m_picture3 = nullptr;
+    TileFaceSurface m_scratch;
+
+    std::unique_ptr<GameTimer> m_timer1;
+    std::unique_ptr<GameTimer> m_timer3;
+    std::unique_ptr<GameTimer> m_timer4;
+    std::unique_ptr<GameTimer> m_timer7;
+};
+
+}  // namespace tobble

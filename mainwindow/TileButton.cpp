@@ -1,0 +1,125 @@
+// Painting and input of a tile button.
+#include "mainwindow/TileButton.h"
+
+#include "platform/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tobble {
+
+namespace {
+const QColor kTileColour(0xC0, 0xFF, 0xFF);
+
+int16_t buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int16_t shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int16_t code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+}  // namespace
+
+TileButton::TileButton(int16_t index, QWidget* parent)
+    : QAbstractButton(parent), m_index(index)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setObjectName(QStringLiteral("Cmd(%1)").arg(index));
+}
+
+void TileButton::setLeft(double twips)
+{
+    m_left = twips;
+    place();
+}
+
+void TileButton::setTop(double twips)
+{
+    m_top = twips;
+    place();
+}
+
+void TileButton::setSize(double widthTwips, double heightTwips)
+{
+    m_width = widthTwips;
+    m_height = heightTwips;
+    place();
+}
+
+void TileButton::place()
+{
+    setGeometry(twipsRect(m_left, m_top, m_width, m_height));
+}
+
+void TileButton::setFace(const QImage& face)
+{
+    m_face = face;
+    update();
+}
+
+QSize TileButton::sizeHint() const
+{
+    return QSize(twipsToPx(m_width), twipsToPx(m_height));
+}
+
+void TileButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kTileColour);
+    if (!m_face.isNull()) {
+        const QSizeF faceSize = QSizeF(m_face.size()) / m_face.devicePixelRatio();
+        const QPointF at((width() - faceSize.width()) / 2.0, (height() - faceSize.height()) / 2.0);
+        painter.drawImage(at, m_face);
+    }
+    // A thin raised edge keeps neighbouring tiles apart without hiding the picture.
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(QColor(255, 255, 255, 150));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(QColor(0, 0, 0, 110));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    if (hasFocus()) {
+        painter.setPen(QPen(QColor(0, 0, 0, 90), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void TileButton::mousePressEvent(QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    emit mouseDown(m_index, buttonCode(event->button()), shiftCode(event->modifiers()),
+                   static_cast<float>(pxToTwips(1) * p.x()), static_cast<float>(pxToTwips(1) * p.y()));
+    event->accept();
+}
+
+void TileButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TileButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    emit gotFocus(m_index);
+}
+
+}  // namespace tobble

@@ -1,0 +1,47 @@
+// A main window wired to test doubles: virtual time, scripted answers, a settings store in a temporary folder.
+#pragma once
+
+#include "mainwindow/Form1.h"
+#include "platform/SettingsStore.h"
+#include "tests/support/Doubles.h"
+#include "tests/support/ManualScheduler.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+namespace tobble::testing {
+
+struct GameFixture {
+    explicit GameFixture(double startSeconds = 36000.0)
+        : clock(scheduler, startSeconds), settings(settingsDir.path())
+    {
+        form = std::make_unique<Form1>(Form1Services{scheduler, messages, sound, clock, random, stacking, settings,
+                                                     dialog, QStringLiteral("/game")});
+        form->Form_Load();
+    }
+
+    // Clicks "New Game" and lets the whole scramble run: 300 ms, then 49 presses 60 ms apart
+    // and a last tick. The random draw picks script `script` (0..10).
+    void newGame(int script = 0)
+    {
+        random.values = {script == 10 ? 0.99f : script / 10.0f};
+        form->Image3_Click(0);
+        scheduler.advance(300 + 1 + 49 * 60 + 10);
+    }
+
+    // Presses a tile with the left button, as a player would.
+    void press(int16_t index) { form->Cmd_MouseDown(index, 1, 0, 1.0f, 1.0f); }
+
+    ManualScheduler scheduler;
+    ScriptedMessageBox messages{&scheduler};
+    RecordingSound sound;
+    SchedulerClock clock;
+    FixedRandom random;
+    RecordingStacking stacking;
+    QTemporaryDir settingsDir;
+    SettingsStore settings;
+    ScriptedPictureDialog dialog{&scheduler};
+    std::unique_ptr<Form1> form;
+};
+
+}  // namespace tobble::testing

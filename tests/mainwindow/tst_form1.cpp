@@ -1,0 +1,892 @@
+// The main window as a player meets it: layout, board, moves, scramble, command bar, clock and options.
+#include "mainwindow/ClockText.h"
+#include "mainwindow/Form1Layout.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+#include "resources.h"
+#include "tests/mainwindow/GameFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace tobble;
+using namespace tobble::testing;
+
+Q_DECLARE_METATYPE(tobble::GridPos)
+
+namespace {
+QRect geometryOf(Form1& form, const QString& name)
+{
+    QWidget* w = form.findChild<QWidget*>(name);
+    return w ? w->geometry() : QRect();
+}
+
+GridPos cellOfTile(const Form1& form, int16_t index)
+{
+    return form.st.board.cellOf(index);
+}
+
+// The tile button stands where the model says.
+bool buttonsMatchModel(Form1& form)
+{
+    for (int16_t i = 0; i < 15; ++i) {
+        const GridPos cell = cellOfTile(form, i);
+        if (form.Cmd(i)->geometry().topLeft() != QPoint((cell.Col - 1) * 70, (cell.Row - 1) * 70))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    // window and layout
+    void layoutBeforeLoad_data();
+    void layoutBeforeLoad();
+    void windowProperties();
+    void captionsAndLooks();
+    void tabOrder();
+
+    // board
+    void loadBuildsSolvedBoard();
+    void buildBoardAgainResetsWithoutNewButtons();
+    void unloadDestroysCreatedTiles();
+
+    // moves
+    void pressMoves_data();
+    void pressMoves();
+    void rightButtonDoesNothing();
+    void pressWithoutGameAsksForNewGame_data();
+    void pressWithoutGameAsksForNewGame();
+    void hitCountStopsAtMaximum();
+    void arrowKeysPlayAndOpenNoDialog();
+    void arrowKeysIdleUntilFirstScramble();
+
+    // completion
+    void completionEndsGameOnce();
+    void completionAfterHelpPressRepeats();
+
+    // scramble
+    void scrambleReplaysScript_data();
+    void scrambleReplaysScript();
+    void scrambleTiming();
+    void noCompletionDuringReplay();
+    void focusDoesNotCutReplay();
+    void commandPressCutsReplayButNextStartsAfresh();
+
+    // command bar
+    void pressAnimation();
+    void secondPressReplacesPendingRelease();
+    void captionClickEqualsPictureClick();
+    void tileFocusCancelsPendingRelease();
+    void changeImage_data();
+    void changeImage();
+    void changeImageWithUnreadablePicture();
+    void exitUnloads();
+    void doubleClickOnFrameChangesImage();
+
+    // clock
+    void clockRunsFromStartTime();
+    void clockAcrossMidnight();
+
+    // display options
+    void showNumberTable();
+    void hideImageAlternatesWidth();
+    void timer4ReappliesShowNumber();
+};
+
+void TestForm1::initTestCase()
+{
+    tobbleInitResources();
+    installFontSubstitutions();
+}
+
+void TestForm1::layoutBeforeLoad_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("Picture1") << "Picture1" << QRect(8, 3, 277, 259);
+    QTest::newRow("Cmd(0)") << "Cmd(0)" << QRect(6, 3, 70, 70);
+    QTest::newRow("Picture2") << "Picture2" << QRect(296, 3, 423, 332);
+    QTest::newRow("Image1") << "Image1" << QRect(0, 0, 421, 334);
+    QTest::newRow("Complete") << "Complete" << QRect(80, 304, 129, 19);
+    QTest::newRow("Frame1") << "Frame1" << QRect(150, 300, 124, 43);
+    QTest::newRow("Shape1") << "Shape1" << QRect(0, 0, 118, 40);
+    QTest::newRow("Check1") << "Check1" << QRect(12, 304, 133, 19);
+    QTest::newRow("Check2") << "Check2" << QRect(12, 324, 133, 19);
+    QTest::newRow("Image3(0)") << "Image3(0)" << QRect(0, 352, 97, 33);
+    QTest::newRow("Image3(1)") << "Image3(1)" << QRect(96, 352, 97, 33);
+    QTest::newRow("Image3(2)") << "Image3(2)" << QRect(192, 352, 97, 33);
+    QTest::newRow("Label2(0)") << "Label2(0)" << QRect(20, 360, 61, 13);
+    QTest::newRow("Label2(1)") << "Label2(1)" << QRect(104, 360, 77, 13);
+    QTest::newRow("Label2(2)") << "Label2(2)" << QRect(201, 360, 72, 13);
+    QTest::newRow("Label2(3)") << "Label2(3)" << QRect(357, 366, 22, 13);
+    QTest::newRow("Label2(4)") << "Label2(4)" << QRect(456, 366, 28, 13);
+    QTest::newRow("Text1") << "Text1" << QRect(344, 328, 185, 49);
+    QTest::newRow("ImagePicReal") << "ImagePicReal" << QRect(312, 90, 109, 38);
+    QTest::newRow("ImagePicClick") << "ImagePicClick" << QRect(336, 150, 109, 38);
+    QTest::newRow("Picture3") << "Picture3" << QRect(588, 219, 79, 70);
+}
+
+// Every control stands where the window layout puts it, before the board is built.
+void TestForm1::layoutBeforeLoad()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    ManualScheduler scheduler;
+    ScriptedMessageBox messages;
+    RecordingSound sound;
+    FixedClock clock;
+    FixedRandom random;
+    RecordingStacking stacking;
+    QTemporaryDir dir;
+    SettingsStore settings(dir.path());
+    ScriptedPictureDialog dialog;
+    Form1 form(Form1Services{scheduler, messages, sound, clock, random, stacking, settings, dialog, QString()});
+    QCOMPARE(geometryOf(form, name), pixels);
+}
+
+void TestForm1::windowProperties()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Tobble's Puzzle Time"));
+    QCOMPARE(f.size(), QSize(586, 394));
+    QCOMPARE(f.minimumSize(), f.maximumSize());  // the player cannot resize it
+    QVERIFY(!(f.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(!f.windowIcon().isNull());
+    QVERIFY(!f.windowIcon().pixmap(16, 16).isNull());
+    // The timers of the layout.
+    QCOMPARE(f.Timer1().interval(), 100);
+    QVERIFY(!f.Timer1().isEnabled());
+    QCOMPARE(f.Timer3().interval(), 50);
+    QVERIFY(!f.Timer3().isEnabled());
+    QCOMPARE(f.Timer7().interval(), 300);
+    QVERIFY(!f.Timer7().isEnabled());
+    // Loading started Timer4 for its single shot.
+    QCOMPARE(f.Timer4().interval(), 100);
+    QVERIFY(f.Timer4().isEnabled());
+}
+
+void TestForm1::captionsAndLooks()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit"));
+    QCOMPARE(f.Label1(1)->text(), QStringLiteral("Time"));
+    const QStringList captions = {"New Game", "Change Image", "Exit", "Help", "Score"};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(f.Label2(i)->text(), captions[i]);
+        QCOMPARE(f.Label2(i)->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QCOMPARE(f.Label2(i)->font().pointSizeF(), 8.25);
+        QCOMPARE(f.Label2(i)->cursor().shape(), Qt::BitmapCursor);
+    }
+    QCOMPARE(f.Check1()->text(), QStringLiteral("Show number"));
+    QCOMPARE(f.Check2()->text(), QStringLiteral("Hide image"));
+    QVERIFY(!f.Check1()->isChecked());
+    QVERIFY(!f.Check2()->isChecked());
+    QCOMPARE(f.Complete()->text(), QStringLiteral("Complete"));
+    QCOMPARE(f.Picture2()->toolTip(), QStringLiteral("click for change image"));
+    QCOMPARE(f.Picture2()->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(f.Picture2()->cursor().hotSpot(), QPoint(6, 0));
+    QCOMPARE(f.Picture1()->background(), QColor(0xC0, 0xC0, 0xFF));
+    QCOMPARE(f.Picture3()->background(), QColor(0xC0, 0xC0, 0xC0));
+    QVERIFY(!f.Picture3()->isVisible());
+    QVERIFY(!f.ImagePicReal()->isVisible());
+    QVERIFY(!f.ImagePicClick()->isVisible());
+    QCOMPARE(f.ImagePicReal()->image().size(), QSize(154, 62));
+    QCOMPARE(f.ImagePicClick()->image().size(), QSize(154, 62));
+    QVERIFY(f.ImagePicReal()->image() != f.ImagePicClick()->image());
+    QCOMPARE(f.Text1()->palette().color(QPalette::Text), QColor(0xFF, 0, 0));
+    QVERIFY(f.Text1()->font().bold() && f.Text1()->font().italic());
+    QCOMPARE(f.Text1()->font().pointSizeF(), 20.25);
+    // The built-in photographs: the frame's own picture and the stretched one in front of it.
+    QCOMPARE(f.Picture2()->picture()->size(), QSize(719, 1024));
+    QCOMPARE(f.Image1()->picture()->size(), QSize(1536, 2266));
+    QVERIFY(f.Image1()->isVisible());
+    // "Complete", "Help" and "Score" are never in view: outside the frame, under the credit line.
+    QVERIFY(!f.Picture2()->rect().intersects(f.Complete()->geometry()));
+    QVERIFY(f.Text1()->geometry().contains(f.Label2(3)->geometry().center()));
+    QVERIFY(f.Text1()->geometry().contains(f.Label2(4)->geometry().center()));
+}
+
+void TestForm1::tabOrder()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    QList<QWidget*> order;
+    QWidget* w = f.Picture1();
+    for (int i = 0; i < 7; ++i) {
+        order << w;
+        w = w->nextInFocusChain();
+        while (w && w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+    }
+    QCOMPARE(order[0], f.Picture1());
+    QCOMPARE(order[1], f.Cmd(0));
+}
+
+void TestForm1::loadBuildsSolvedBoard()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    QCOMPARE(f.cmdCount(), int16_t(16));
+    QVERIFY(f.st.blnBoardLoaded);
+    QVERIFY(!f.st.blnGameOn);
+    QCOMPARE(f.st.GridSize, int16_t(4));
+    QCOMPARE(f.st.TileCount, int16_t(16));
+    QCOMPARE(f.st.TileWidth, 1050.0f);
+    QCOMPARE(f.st.TileHeight, 1050.0f);
+    QVERIFY(f.st.board.allHome());
+    QCOMPARE(f.st.board.EmptyPos, (GridPos{4, 4}));
+    for (int16_t i = 0; i < 16; ++i) {
+        const GridPos home = IndexToPos(i);
+        QCOMPARE(f.TileButtonAt(home), f.Cmd(i));
+        QCOMPARE(f.Cmd(i)->Left(), (home.Col - 1) * 1050.0);
+        QCOMPARE(f.Cmd(i)->Top(), (home.Row - 1) * 1050.0);
+        QCOMPARE(f.Cmd(i)->isVisible(), i != 15);
+        QVERIFY(f.Cmd(i)->text().isEmpty());
+        QVERIFY(f.Cmd(i)->face().isNull());  // no faces before the first game
+    }
+    // The board box and the frame are four tiles plus 50 twips each way.
+    QCOMPARE(f.Picture1()->size(), QSize(twipsToPx(4250), twipsToPx(4250)));
+    QCOMPARE(f.Picture2()->size(), QSize(283, 283));
+    QCOMPARE(f.Image1()->geometry(), QRect(0, 0, 283, 283));
+}
+
+void TestForm1::buildBoardAgainResetsWithoutNewButtons()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.st.blnGameOn = true;
+    for (int16_t tile : {14, 10, 9, 13})
+        g.press(tile);
+    QVERIFY(!f.st.board.allHome());
+    QList<TileButton*> before;
+    for (int16_t i = 0; i < 16; ++i)
+        before << f.Cmd(i);
+    const int children = f.Picture1()->findChildren<TileButton*>().size();
+    f.BuildBoard();
+    QCOMPARE(f.Picture1()->findChildren<TileButton*>().size(), children);
+    for (int16_t i = 0; i < 16; ++i)
+        QCOMPARE(f.Cmd(i), before[i]);
+    QVERIFY(f.st.board.allHome());
+    QCOMPARE(f.st.board.EmptyPos, (GridPos{4, 4}));
+    QVERIFY(buttonsMatchModel(f));
+    QVERIFY(!f.Cmd(15)->isVisible());
+    // Counters and flags are left alone.
+    QCOMPARE(f.st.HitCount, int16_t(4));
+    QVERIFY(f.st.blnGameOn);
+}
+
+void TestForm1::unloadDestroysCreatedTiles()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    QPointer<TileButton> tile5 = f.Cmd(5);
+    f.Form_Unload();
+    QVERIFY(tile5.isNull());
+    QCOMPARE(f.cmdCount(), int16_t(1));
+    QCOMPARE(f.TileButtonAt(GridPos{1, 1}), nullptr);
+    QVERIFY(f.st.blnBoardLoaded);
+}
+
+void TestForm1::pressMoves_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<GridPos>("cell");
+    QTest::addColumn<GridPos>("gap");
+    QTest::newRow("tile 11 slides down") << 11 << GridPos{4, 4} << GridPos{3, 4};
+    QTest::newRow("tile 14 slides right") << 14 << GridPos{4, 4} << GridPos{4, 3};
+    QTest::newRow("tile 0 stays") << 0 << GridPos{1, 1} << GridPos{4, 4};
+    QTest::newRow("tile 12, two away in the row, stays") << 12 << GridPos{4, 1} << GridPos{4, 4};
+    QTest::newRow("tile 13 between, stays") << 13 << GridPos{4, 2} << GridPos{4, 4};
+}
+
+// Every handled press counts a hit, moving or not; only a neighbour of the gap moves.
+void TestForm1::pressMoves()
+{
+    QFETCH(int, tile);
+    QFETCH(GridPos, cell);
+    QFETCH(GridPos, gap);
+    GameFixture g;
+    Form1& f = *g.form;
+    f.st.blnGameOn = true;
+    g.press(static_cast<int16_t>(tile));
+    QCOMPARE(f.st.HitCount, int16_t(1));
+    QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit            : 1"));
+    QCOMPARE(cellOfTile(f, static_cast<int16_t>(tile)), cell);
+    QCOMPARE(f.st.board.EmptyPos, gap);
+    QVERIFY(buttonsMatchModel(f));
+    QCOMPARE(f.st.board.at(GridPos{4, 4}), (GridPos{4, 4}));
+    QVERIFY(g.messages.shown.empty());
+}
+
+void TestForm1::rightButtonDoesNothing()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.Cmd_MouseDown(11, 2, 0, 1, 1);  // no game: not even the question
+    QVERIFY(g.messages.shown.empty());
+    f.st.blnGameOn = true;
+    f.Cmd_MouseDown(11, 2, 0, 1, 1);
+    QCOMPARE(f.st.HitCount, int16_t(0));
+    QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit"));
+    QVERIFY(f.st.board.allHome());
+    // The middle button is an ordinary press.
+    f.Cmd_MouseDown(11, 4, 0, 1, 1);
+    QCOMPARE(f.st.HitCount, int16_t(1));
+    // A real right click on the button goes the same way.
+    QTest::mouseClick(f.Cmd(14), Qt::RightButton);
+    QCOMPARE(f.st.HitCount, int16_t(1));
+    QTest::mouseClick(f.Cmd(14), Qt::LeftButton);
+    QCOMPARE(f.st.HitCount, int16_t(2));
+}
+
+void TestForm1::pressWithoutGameAsksForNewGame_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK starts a new game") << int(MsgOk);
+    QTest::newRow("Cancel changes nothing") << int(MsgCancel);
+}
+
+void TestForm1::pressWithoutGameAsksForNewGame()
+{
+    QFETCH(int, answer);
+    GameFixture g;
+    Form1& f = *g.form;
+    g.messages.answer(answer);
+    g.press(11);  // beside the gap, yet nothing moves
+    QCOMPARE(g.messages.shown.size(), size_t(1));
+    QCOMPARE(g.messages.shown[0].text, QStringLiteral("Do you want to new game ?"));
+    QCOMPARE(g.messages.shown[0].title, QStringLiteral("Tobble"));
+    QVERIFY(g.messages.shown[0].buttons == MsgButtons::OkCancel);
+    QCOMPARE(f.st.HitCount, int16_t(0));
+    QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit"));
+    QVERIFY(f.st.board.allHome());
+    QCOMPARE(f.st.blnGameOn, answer == MsgOk);
+    QCOMPARE(f.Timer7().isEnabled(), answer == MsgOk);
+    if (answer == MsgOk)
+        QCOMPARE(f.st.PressedButton, int16_t(0));
+}
+
+void TestForm1::hitCountStopsAtMaximum()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.st.blnGameOn = true;
+    f.st.HitCount = 32766;
+    g.press(0);
+    g.press(0);
+    QCOMPARE(f.st.HitCount, int16_t(32767));
+    QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit            : 32767"));
+}
+
+// An arrow key presses the tile the search finds, counts a hit and opens no dialog.
+void TestForm1::arrowKeysPlayAndOpenNoDialog()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    g.newGame(0);  // gap ends at (1, 2)
+    QVERIFY(f.st.blnKeysEnabled);
+    const GridPos gap = f.st.board.EmptyPos;
+    QCOMPARE(gap, (GridPos{1, 2}));
+    // Up moves the tile below the gap up.
+    const int16_t below = f.st.board.tileAt(GridPos{2, 2});
+    f.Cmd(0)->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(f.Cmd(0), Qt::Key_Up);
+    QCOMPARE(cellOfTile(f, below), gap);
+    QCOMPARE(f.st.board.EmptyPos, (GridPos{2, 2}));
+    QCOMPARE(f.st.HitCount, int16_t(1));
+    QCOMPARE(g.dialog.runs, 0);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    // Down moves the tile above the gap, the same one, back down.
+    QTest::keyClick(&f, Qt::Key_Down);
+    QCOMPARE(f.st.board.EmptyPos, (GridPos{1, 2}));
+    QCOMPARE(f.st.HitCount, int16_t(2));
+    // Down with the gap in row 1 finds nothing: no hit, no dialog.
+    QTest::keyClick(&f, Qt::Key_Down);
+    QCOMPARE(f.st.HitCount, int16_t(2));
+    QCOMPARE(g.dialog.runs, 0);
+    // Other keys leave the board alone.
+    QTest::keyClick(&f, Qt::Key_A);
+    QTest::keyClick(&f, Qt::Key_Return);
+    QCOMPARE(f.st.HitCount, int16_t(2));
+    QVERIFY(buttonsMatchModel(f));
+}
+
+void TestForm1::arrowKeysIdleUntilFirstScramble()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.st.blnGameOn = true;
+    QTest::keyClick(&f, Qt::Key_Down);
+    QCOMPARE(f.st.HitCount, int16_t(0));
+    QVERIFY(f.st.board.allHome());
+    QVERIFY(g.messages.shown.empty());
+}
+
+void TestForm1::completionEndsGameOnce()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    g.newGame(8);
+    // Start again from the solved board with the completion test armed and the clock running.
+    f.BuildBoard();
+    QVERIFY(f.st.blnCheckComplete);
+    g.press(11);  // slides down: no longer solved
+    QVERIFY(g.messages.shown.empty());
+    QVERIFY(f.Timer1().isEnabled());
+    g.stacking.calls.clear();
+    g.scheduler.advance(1000);
+    const QString timeBefore = f.Label1(1)->text();
+    g.messages.answer(MsgCancel, 300);  // the clock keeps ticking while the message is open
+    g.press(11);  // back up: solved
+    QCOMPARE(g.messages.shown.size(), size_t(1));
+    QCOMPARE(g.messages.shown[0].text, QStringLiteral("Tobble say's Puzzle Complete"));
+    QCOMPARE(g.messages.shown[0].title, QStringLiteral("Tobble"));
+    QVERIFY(f.Label1(1)->text() != timeBefore);
+    QVERIFY(!f.Timer1().isEnabled());
+    QVERIFY(!f.st.blnGameOn);
+    QCOMPARE(g.stacking.calls, (std::vector<bool>{false, true}));
+    QCOMPARE(f.st.HitCount, int16_t(2));
+    // The clock keeps its last reading, and the next press offers a new game.
+    const QString stopped = f.Label1(1)->text();
+    g.scheduler.advance(500);
+    QCOMPARE(f.Label1(1)->text(), stopped);
+    g.messages.answer(MsgCancel);
+    g.press(14);
+    QCOMPARE(g.messages.shown.size(), size_t(2));
+    QCOMPARE(g.messages.shown[1].text, QStringLiteral("Do you want to new game ?"));
+    QCOMPARE(f.st.HitCount, int16_t(2));
+}
+
+void TestForm1::completionAfterHelpPressRepeats()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.st.blnCheckComplete = true;
+    f.Label2_Click(3);  // "Help": the game is on again on a solved board
+    QVERIFY(f.st.blnGameOn);
+    g.press(0);  // moves nothing, finds the board solved
+    QCOMPARE(g.messages.shown.size(), size_t(1));
+    QCOMPARE(g.messages.shown[0].text, QStringLiteral("Tobble say's Puzzle Complete"));
+    QVERIFY(!f.st.blnGameOn);
+}
+
+void TestForm1::scrambleReplaysScript_data()
+{
+    QTest::addColumn<int>("script");
+    QTest::addColumn<GridPos>("gap");
+    for (int k = 0; k <= 10; ++k) {
+        static const GridPos gaps[] = {{1, 2}, {2, 1}, {2, 2}, {3, 3}, {3, 2}, {4, 1},
+                                       {2, 1}, {2, 3}, {3, 2}, {4, 3}, {1, 4}};
+        QTest::newRow(qPrintable(QStringLiteral("script %1").arg(k))) << k << gaps[k];
+    }
+}
+
+// A scramble: 49 presses and a last tick; the hit line counts on, then reads 0.
+void TestForm1::scrambleReplaysScript()
+{
+    QFETCH(int, script);
+    QFETCH(GridPos, gap);
+    GameFixture g;
+    Form1& f = *g.form;
+    f.st.HitCount = 7;
+    g.random.values = {script == 10 ? 0.97f : script / 10.0f};
+    f.Image3_Click(0);
+    g.scheduler.advance(300);
+    QCOMPARE(g.random.reseeds, 2);
+    QCOMPARE(g.sound.played.last(), QStringLiteral("/game/letsgo.wav"));
+    QCOMPARE(f.st.Timer3Mode, int32_t(JobReplayPress));
+    for (int i = 1; i <= 49; ++i)
+        QCOMPARE(int(f.st.ShuffleMoves[i]), int(kScrambleScripts[script][i - 1]));
+    g.scheduler.advance(1 + 48 * 60);  // through the 49th press
+    QCOMPARE(f.st.HitCount, int16_t(7 + 49));
+    QCOMPARE(f.Label1(0)->text(), hitText(7 + 49));
+    QVERIFY(!f.st.blnCheckComplete);
+    QVERIFY(!f.Timer1().isEnabled());
+    g.scheduler.advance(60);  // the 50th tick ends the replay
+    QCOMPARE(f.st.HitCount, int16_t(0));
+    QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit            : 0"));
+    QVERIFY(f.st.blnCheckComplete);
+    QVERIFY(f.st.blnKeysEnabled);
+    QVERIFY(f.Timer1().isEnabled());
+    QVERIFY(!f.Timer3().isEnabled());
+    QCOMPARE(f.st.ReplayStep, int16_t(0));
+    QCOMPARE(f.st.board.EmptyPos, gap);
+    QVERIFY(buttonsMatchModel(f));
+    QVERIFY(g.messages.shown.empty());
+    QCOMPARE(g.stacking.calls.back(), false);
+}
+
+void TestForm1::scrambleTiming()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.Image3_Click(0);
+    g.scheduler.advance(299);
+    QCOMPARE(f.st.Timer3Mode, int32_t(JobPressRelease));  // release done at 180 ms, still the last job
+    g.scheduler.advance(1);
+    QCOMPARE(f.st.Timer3Mode, int32_t(JobReplayPress));
+    QVERIFY(!f.Timer7().isEnabled());
+    g.scheduler.advance(1);  // first press 1 ms after the start
+    QCOMPARE(f.st.ReplayStep, int16_t(1));
+    g.scheduler.advance(59);
+    QCOMPARE(f.st.ReplayStep, int16_t(1));
+    g.scheduler.advance(1);  // then one every 60 ms
+    QCOMPARE(f.st.ReplayStep, int16_t(2));
+    // The clock starts 60 ms after the 49th press: 300 + 1 + 48 x 60 + 60 = 3241 ms.
+    g.scheduler.advance(3240 - 361);
+    QVERIFY(!f.Timer1().isEnabled());
+    g.scheduler.advance(1);
+    QVERIFY(f.Timer1().isEnabled());
+    // Its first reading already holds the scramble's three seconds.
+    g.scheduler.advance(100);
+    QCOMPARE(f.Label1(1)->text(), QStringLiteral("Time         : 3.34"));
+}
+
+void TestForm1::noCompletionDuringReplay()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    // Script 8 passes through the solved board after its second and fourth presses.
+    g.random.values = {0.8f};
+    f.Image3_Click(0);
+    g.scheduler.advance(300 + 1 + 60);
+    QCOMPARE(f.st.ReplayStep, int16_t(2));
+    QVERIFY(f.st.board.allHome());
+    g.scheduler.advance(3000);
+    QVERIFY(g.messages.shown.empty());
+    QVERIFY(f.st.blnCheckComplete);
+}
+
+// A tile taking the focus during the replay must not stop it: the game could never be won.
+void TestForm1::focusDoesNotCutReplay()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.Image3_Click(0);
+    g.scheduler.advance(300 + 1 + 60 * 10);
+    f.Cmd_GotFocus(3);
+    QTest::mouseClick(f.Cmd(2), Qt::LeftButton);  // a real click focuses the tile and presses it
+    g.scheduler.advance(3000);
+    QVERIFY(f.st.blnCheckComplete);
+    QVERIFY(f.Timer1().isEnabled());
+    QCOMPARE(f.st.HitCount, int16_t(0));
+    QCOMPARE(f.st.ReplayStep, int16_t(0));
+    // Outside a replay the focus still stops the deferred-job timer.
+    f.Image3_Click(2 + 1);  // "Help": job 2 pending
+    f.Cmd_GotFocus(0);
+    QCOMPARE(f.st.Timer3Mode, int32_t(JobStop));
+}
+
+void TestForm1::commandPressCutsReplayButNextStartsAfresh()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.Image3_Click(0);
+    g.scheduler.advance(300 + 1 + 60 * 20);
+    QCOMPARE(f.st.ReplayStep, int16_t(21));
+    f.Label2_Click(3);  // "Help" gives the timer another job: the replay stops where it is
+    g.scheduler.advance(2000);
+    QCOMPARE(f.st.ReplayStep, int16_t(21));
+    QVERIFY(!f.st.blnCheckComplete);
+    // The next game makes all 49 presses again.
+    g.random.values = {0.0f};
+    f.Image3_Click(0);
+    g.scheduler.advance(300 + 1 + 48 * 60);
+    QCOMPARE(f.st.ReplayStep, int16_t(49));
+    g.scheduler.advance(60);
+    QVERIFY(f.st.blnCheckComplete);
+    QCOMPARE(f.st.board.EmptyPos, (GridPos{1, 2}));
+}
+
+void TestForm1::pressAnimation()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    const QRect rest = f.Label2(2 - 2)->geometry();
+    f.Image3(0)->setImage(f.ImagePicClick()->image());
+    f.Image3_Click(0);
+    QCOMPARE(f.label2Left(0), 310.0);
+    QCOMPARE(f.label2Top(0), 5410.0);
+    QCOMPARE(f.Label2(0)->geometry().topLeft(), QPoint(twipsToPx(310), twipsToPx(5410)));
+    QCOMPARE(f.Image3(0)->image(), f.ImagePicReal()->image());
+    QCOMPARE(f.st.Timer3Mode, int32_t(JobPressRelease));
+    QCOMPARE(f.Timer3().interval(), 180);
+    g.scheduler.advance(179);
+    QCOMPARE(f.label2Left(0), 310.0);
+    g.scheduler.advance(1);
+    QCOMPARE(f.label2Left(0), 300.0);
+    QCOMPARE(f.label2Top(0), 5400.0);
+    QCOMPARE(f.Label2(0)->geometry(), rest);
+    QCOMPARE(f.Image3(0)->image(), f.ImagePicClick()->image());  // it keeps the pressed face
+    QVERIFY(!f.Timer3().isEnabled());
+}
+
+void TestForm1::secondPressReplacesPendingRelease()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    g.messages.defaultAnswer = MsgOk;
+    f.Label2_Click(3);  // "Help"
+    g.scheduler.advance(100);
+    f.Label2_Click(4);  // "Score", before the first release
+    g.scheduler.advance(180);
+    QCOMPARE(f.label2Left(3), 5355.0 + 10);  // the first caption stays shifted
+    QCOMPARE(f.label2Top(3), 5490.0 + 10);
+    QCOMPARE(f.label2Left(4), 6840.0);  // only the second is released
+    QCOMPARE(f.st.PressedButton, int16_t(4));
+}
+
+void TestForm1::captionClickEqualsPictureClick()
+{
+    GameFixture a;
+    GameFixture b;
+    QTest::mouseClick(a.form->Label2(0), Qt::LeftButton);
+    QTest::mouseClick(b.form->Image3(0), Qt::LeftButton, {}, QPoint(3, 3));
+    for (GameFixture* g : {&a, &b}) {
+        QVERIFY(g->form->st.blnGameOn);
+        QVERIFY(g->form->Timer7().isEnabled());
+        g->scheduler.advance(180);
+    }
+    QCOMPARE(a.form->Label2(0)->geometry(), b.form->Label2(0)->geometry());
+    QCOMPARE(a.stacking.calls, b.stacking.calls);
+}
+
+void TestForm1::tileFocusCancelsPendingRelease()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.Label2_Click(3);
+    f.Cmd_GotFocus(1);
+    QCOMPARE(f.st.Timer3Mode, int32_t(JobStop));
+    QCOMPARE(f.Timer3().interval(), 50);
+    g.scheduler.advance(500);
+    QCOMPARE(f.label2Left(3), 5365.0);
+    QVERIFY(!f.Timer3().isEnabled());
+}
+
+void TestForm1::changeImage_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("OK with a picture") << "picture";
+    QTest::newRow("OK with no picture") << "none";
+    QTest::newRow("Cancel") << "cancel";
+}
+
+// "Change Image": clock reset, sound, dialog, hand-over, and always a new game.
+void TestForm1::changeImage()
+{
+    QFETCH(QString, outcome);
+    GameFixture g;
+    Form1& f = *g.form;
+    g.newGame(1);
+    g.scheduler.advance(2000);
+    f.Check1()->setChecked(true);
+    const PicturePtr before = f.Picture2()->picture();
+    const QString path = QFINDTESTDATA("../../resources/pictures/frame.jpg");
+    QVERIFY(!path.isEmpty());
+    g.dialog.then(
+        [&](MainWindowHost& host) {
+            QVERIFY(!host.changePicture());
+            if (outcome == "picture") {
+                host.setChangePicture(true);
+                host.setPicFileName(path);
+            } else if (outcome == "none") {
+                host.setChangePicture(true);
+                host.setPicFileName(QString());
+            }
+        },
+        500);
+    g.stacking.calls.clear();
+    g.sound.played.clear();
+    f.Image3_Click(1);
+    QCOMPARE(g.dialog.runs, 1);
+    QCOMPARE(g.sound.played.first(), QStringLiteral("/game/start.wav"));
+    QCOMPARE(f.Label1(1)->text(), QStringLiteral("Time         :"));
+    QVERIFY(!f.Timer1().isEnabled());
+    // The release of the press ran while the dialog was open; then "New Game" was pressed.
+    QCOMPARE(f.st.PressedButton, int16_t(0));
+    QVERIFY(f.Timer7().isEnabled());
+    QVERIFY(f.st.blnGameOn);
+    if (outcome == "picture") {
+        QCOMPARE(f.Picture2()->picture()->path(), path);
+        QCOMPARE(f.Image1()->picture()->path(), path);
+        QVERIFY(f.Check1()->isChecked());
+        // not topmost, topmost with the picture, topmost for the new game
+        QCOMPARE(g.stacking.calls, (std::vector<bool>{false, true, true}));
+    } else if (outcome == "none") {
+        QVERIFY(!f.Picture2()->picture());
+        QVERIFY(!f.Image1()->picture());
+        QVERIFY(!f.Check1()->isChecked());
+        QVERIFY(!f.st.blnShowNumber);
+        // ... and clearing "Show number" repaints and raises once more.
+        QCOMPARE(g.stacking.calls, (std::vector<bool>{false, true, true, true}));
+    } else {
+        QCOMPARE(f.Picture2()->picture(), before);
+        QCOMPARE(g.stacking.calls, (std::vector<bool>{false, true}));
+    }
+    // The time line stays reset until the next game's clock starts.
+    g.scheduler.advance(1000);
+    QCOMPARE(f.Label1(1)->text(), QStringLiteral("Time         :"));
+    g.scheduler.advance(3000);
+    QVERIFY(f.Label1(1)->text().startsWith(QStringLiteral("Time         : ")));
+}
+
+void TestForm1::changeImageWithUnreadablePicture()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    const PicturePtr before = f.Image1()->picture();
+    QTemporaryDir dir;
+    const QString bad = dir.filePath(QStringLiteral("broken.jpg"));
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is not a picture");
+    file.close();
+    g.dialog.then([&](MainWindowHost& host) {
+        host.setChangePicture(true);
+        host.setPicFileName(bad);
+    });
+    f.Image3_Click(1);
+    QCOMPARE(f.Image1()->picture(), before);
+    QCOMPARE(g.messages.shown.size(), size_t(1));
+    QVERIFY(g.messages.shown[0].text.contains(QStringLiteral("broken.jpg")));
+    QVERIFY(f.Timer7().isEnabled());  // a new game all the same
+}
+
+void TestForm1::exitUnloads()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    QSignalSpy unloaded(&f, &Form1::unloaded);
+    g.messages.answer(MsgOk, 200);  // the press release runs while the box is open
+    f.Label2_Click(2);
+    QCOMPARE(g.messages.shown.size(), size_t(1));
+    QCOMPARE(g.messages.shown[0].text, QStringLiteral("Do you want to exit "));
+    QCOMPARE(g.messages.shown[0].title, QStringLiteral("Tobble's Puzzle"));
+    QVERIFY(g.messages.shown[0].informationIcon);
+    QVERIFY(g.messages.shown[0].buttons == MsgButtons::Ok);
+    QCOMPARE(g.sound.played.last(), QStringLiteral("/game/yipee.wav"));
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(f.isUnloaded());
+    QCOMPARE(f.cmdCount(), int16_t(1));
+    QVERIFY(!f.isVisible());
+}
+
+void TestForm1::doubleClickOnFrameChangesImage()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    QTest::mouseDClick(f.Image1(), Qt::LeftButton, {}, QPoint(50, 50));
+    QCOMPARE(g.dialog.runs, 1);
+    QCOMPARE(f.st.PressedButton, int16_t(0));  // the dialog is always followed by a new game
+    f.Image1()->hide();
+    QTest::mouseDClick(f.Picture2(), Qt::LeftButton, {}, QPoint(50, 50));
+    QCOMPARE(g.dialog.runs, 2);
+}
+
+void TestForm1::clockRunsFromStartTime()
+{
+    GameFixture g(1000.6);  // the start time rounds to 1001
+    Form1& f = *g.form;
+    f.Image3_Click(0);
+    g.scheduler.advance(300);
+    QCOMPARE(f.st.StartTime, int32_t(1001));
+    g.scheduler.advance(3000);
+    QVERIFY(f.Timer1().isEnabled());
+    // Virtual 3.3 s after start: 1000.6 + 3.3 - 1001 = 2.9 s, then every 100 ms.
+    g.scheduler.advance(100 - (3300 - 3241) % 100);
+    const QString first = f.Label1(1)->text();
+    QVERIFY(first.startsWith(QStringLiteral("Time         : 2.")));
+    g.scheduler.advance(100);
+    QVERIFY(f.Label1(1)->text() != first);
+}
+
+void TestForm1::clockAcrossMidnight()
+{
+    GameFixture g(86398.0);
+    Form1& f = *g.form;
+    f.Image3_Click(0);
+    g.scheduler.advance(300 + 3241 + 5000);
+    QVERIFY(f.Label1(1)->text().startsWith(QStringLiteral("Time         : 8.")));
+    QVERIFY(!f.Label1(1)->text().contains(QLatin1Char('-')));
+}
+
+// "Show number": ticked always repaints and raises; cleared does so only when numbers were on.
+void TestForm1::showNumberTable()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    g.scheduler.advance(100);  // the start-up shot of Timer4 paints nothing
+    QVERIFY(f.Cmd(0)->face().isNull());
+    QVERIFY(g.stacking.calls.empty());
+
+    f.Check1()->setChecked(true);
+    QVERIFY(f.st.blnShowNumber);
+    QCOMPARE(g.stacking.calls, (std::vector<bool>{true}));
+    const QImage numbered = f.Cmd(0)->face();
+    QVERIFY(!numbered.isNull());
+
+    f.Check1_Click();  // applied again while ticked: repaints and raises again
+    QCOMPARE(g.stacking.calls.size(), size_t(2));
+
+    f.Check1()->setChecked(false);
+    QVERIFY(!f.st.blnShowNumber);
+    QCOMPARE(g.stacking.calls.size(), size_t(3));
+    QVERIFY(f.Cmd(0)->face() != numbered);
+
+    f.Check1_Click();  // clear and numbers off: nothing at all
+    QCOMPARE(g.stacking.calls.size(), size_t(3));
+}
+
+void TestForm1::hideImageAlternatesWidth()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    g.newGame(0);
+    const QImage face = f.Cmd(3)->face();
+    const QPoint at = f.pos();
+    for (int round = 0; round < 2; ++round) {
+        f.Check2()->setChecked(true);
+        QCOMPARE(f.width(), twipsToPx(4305));
+        QCOMPARE(f.height(), 394);
+        f.Check2()->setChecked(false);
+        QCOMPARE(f.width(), twipsToPx(8790));
+    }
+    QCOMPARE(f.pos(), at);
+    QCOMPARE(f.Cmd(3)->face(), face);  // no repaint
+    // A new game always brings the picture back into the window.
+    f.Check2()->setChecked(true);
+    f.Image3_Click(0);
+    QVERIFY(!f.Check2()->isChecked());
+    QCOMPARE(f.width(), 586);
+}
+
+void TestForm1::timer4ReappliesShowNumber()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.Check1()->setChecked(true);
+    g.stacking.calls.clear();
+    f.Image3_Click(0);
+    g.scheduler.advance(300);  // the scramble rebuilds the board and starts Timer4
+    const size_t raisedBefore = g.stacking.calls.size();
+    g.scheduler.advance(100);
+    QVERIFY(!f.Timer4().isEnabled());
+    QCOMPARE(g.stacking.calls.size(), raisedBefore + 1);
+    QCOMPARE(g.stacking.calls.back(), true);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
