@@ -1,0 +1,464 @@
+// The picture dialog's life: opening and loading the settings, the browser and preview, the
+// colour bars, OK and Cancel, and saving the settings at every closing.
+#include "picturedialog/Form2.h"
+
+#include "picturedialog/SettingsEntries.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace tobble {
+
+using browser::isOpenableFolder;
+using browser::joinFolderAndName;
+using browser::usableFolder;
+using browser::volumeRootFor;
+
+const QString Form2::kMustChooseText = QStringLiteral("You must choose picture ");
+const QString Form2::kMessageTitle = QStringLiteral("V15Uzediz");
+
+Form2::Form2(SettingsStore& store, MessageBoxService& messages, ModalDialogService& modal)
+    : volumeRoots(&browser::mountedVolumeRoots)
+    , m_store(store)
+    , m_messages(messages)
+    , m_modal(modal)
+{
+}
+
+Form2::~Form2()
+{
+    delete m_window.data();
+}
+
+void Form2::note(const QString& what) const
+{
+    if (trace)
+        trace(what);
+}
+
+QString Form2::readEntry(const QString& section, const QString& key, const QString& fallback)
+{
+    note(QStringLiteral("read %1/%2").arg(section, key));
+    return m_store.read(settings::kApp, section, key, fallback);
+}
+
+void Form2::writeEntry(const QString& section, const QString& key, const QString& value)
+{
+    note(QStringLiteral("write %1/%2").arg(section, key));
+    m_store.write(settings::kApp, section, key, value);
+}
+
+void Form2::showModal(MainWindowHost& host)
+{
+    if (m_window)
+        return;  // already open
+    m_host = &host;
+    m_window = new Form2Window(host.hostWindow());
+    Form2Window& w = *m_window;
+
+    // A fresh dialog stands at the process's current drive and folder.
+    const QStringList roots = currentVolumeRoots();
+    w.Drive1->setDrives(roots);
+    const QString here = usableFolder(QDir::currentPath(), QDir::homePath());
+    QString drive = volumeRootFor(here, roots);
+    if (drive.isEmpty())
+        drive = roots.front();
+    w.Drive1->setDriveSilently(drive);
+    m_shownDrive = drive;
+    w.Dir1->setPath(here);
+    w.File1->setPath(here);
+    connectControls();
+
+    // Centred on the screen of the main window.
+    QScreen* screen = host.hostWindow() ? host.hostWindow()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        w.winId();  // the frame is known once the window exists (where the platform says it)
+        const QRect area = screen->availableGeometry();
+        const QSize frame = w.frameGeometry().size();
+        w.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    }
+
+    Form_Load();
+    m_modal.exec(w);
+    if (m_window)  // (gone only if its parent window was destroyed while it was open)
+        Form_Unload();
+
+    // The controls go with the window; nothing they do on the way out reaches the handlers.
+    if (m_window) {
+        for (QObject* child : m_window->findChildren<QObject*>())
+            child->blockSignals(true);
+        m_window->blockSignals(true);
+        delete m_window.data();
+    }
+    m_host = nullptr;
+}
+
+void Form2::connectControls()
+{
+    Form2Window& w = *m_window;
+    QObject::connect(w.Drive1, &QComboBox::currentIndexChanged, &w, [this] { Drive1_Change(); });
+    QObject::connect(w.Drive1, &browser::DriveList::aboutToPopUp, &w, [this] { refreshDrives(); });
+    QObject::connect(w.Dir1, &browser::DirList::pathChanged, &w, [this] { Dir1_Change(); });
+    QObject::connect(w.Dir1, &browser::DirList::openRequested, &w, [this](const QString& path) { openFolder(path); });
+    QObject::connect(w.File1, &QListWidget::currentRowChanged, &w, [this](int row) {
+        if (row >= 0)
+            File1_Click();
+    });
+    QObject::connect(w.File1, &browser::FileList::entryClickedAgain, &w, [this] { File1_Click(); });
+    QObject::connect(w.File1, &QListWidget::itemDoubleClicked, &w, [this] { File1_DblClick(); });
+    QObject::connect(w.Check1, &QCheckBox::toggled, &w, [this] { Check1_Click(); });
+    QObject::connect(w.Option1, &QRadioButton::toggled, &w, [this](bool on) {
+        if (on)
+            Option1_Click();
+    });
+    QObject::connect(w.Option2, &QRadioButton::toggled, &w, [this](bool on) {
+        if (on)
+            Option2_Click();
+    });
+    for (int16_t i = 0; i < 3; ++i)
+        QObject::connect(w.HScroll1[i], &QScrollBar::valueChanged, &w, [this, i] { HScroll1_Change(i); });
+    QObject::connect(w.Picture2, &PictureBox::resized, &w, [this] { Picture2_Resize(); });
+    for (int16_t i = 0; i < 2; ++i) {
+        QObject::connect(w.Image3[i], &ImageControl::clicked, &w, [this, i] { Image3_Click(i); });
+        QObject::connect(w.Label2[i], &ClickLabel::clicked, &w, [this, i] { Label2_Click(i); });
+    }
+}
+
+// --- Opening and closing
+
+void Form2::Form_Load()
+{
+    note(QStringLiteral("Form_Load"));
+    const QIcon icon = m_host->hostIcon();
+    if (!icon.isNull())
+        m_window->setWindowIcon(icon);
+    m_host->setChangePicture(false);
+    LoadSettings();
+}
+
+void Form2::LoadSettings()
+{
+    Form2Window& w = *m_window;
+    using namespace settings;
+
+    // 1. The drive: only one that is mounted now and can be opened.
+    const QString drive = readEntry(kDrive, kKey001, w.Drive1->drive());
+    if (drive != w.Drive1->drive() && w.Drive1->hasDrive(drive) && isOpenableFolder(folderForDrive(drive)))
+        w.Drive1->setDrive(drive);
+
+    // 2. The folder, or the nearest one that still exists and can be opened.
+    const QString dir = readEntry(kDir, kKey001, w.Dir1->path());
+    w.Dir1->setPath(usableFolder(dir, QDir::homePath()));
+
+    // 3. The file list lists the folder list's folder, which is where OK takes the picture
+    // from; the dialog never stores a "file" that differs from "Dir".
+    readEntry(kFile, kKey001, w.File1->path());
+    if (w.File1->path() != w.Dir1->path())
+        w.File1->setPath(w.Dir1->path());
+
+    // 4. "Streach".
+    const int stretch = w.Check1->isChecked() ? 1 : 0;
+    w.Check1->setChecked(parseStoredInt(readEntry(kStreach, kKey001, QString::number(stretch)), stretch, 0, 1) != 0);
+
+    // 5. "Not use image".
+    const bool notUsed = w.Option1->isChecked();
+    const bool notUse = parseStoredBool(readEntry(kHavePic, kKey001, notUsed ? kTrue : kFalse), notUsed);
+    if (notUse)
+        w.Option1->setChecked(true);
+
+    // 6. The file to select again.
+    ListFileName = readEntry(kFilenameOnly, kKey001, ListFileName);
+
+    // 7. The colour bars, red, green, blue.
+    const QString keys[3] = {kRed, kGreen, kBlue};
+    for (int i = 0; i < 3; ++i) {
+        const int current = w.HScroll1[i]->value();
+        w.HScroll1[i]->setValue(parseStoredInt(readEntry(kColor, keys[i], QString::number(current)), current, 0, 255));
+    }
+
+    // 8. "Use image" is the opposite of "Not use image".
+    if (!notUse)
+        w.Option2->setChecked(true);
+
+    // 9. Whatever ran before, the chosen option's handling runs once more.
+    if (w.Option1->isChecked())
+        Option1_Click();
+    else
+        Option2_Click();
+
+    // 10. The picture accepted when the dialog last closed.
+    PrevFileName = readEntry(kOldFilename, kKey001, ChosenFileName);
+
+    // 11, 12. From here on a step that fails is skipped: a stored picture that cannot be
+    // loaded leaves the preview as it is.
+    if (PrevFileName.isEmpty()) {
+        w.Picture2->setPicture(nullptr);
+        w.setPreviewMessage(QString());
+    } else if (PicturePtr picture = Picture::load(PrevFileName)) {
+        w.Picture2->setPicture(picture);
+        w.setPreviewMessage(QString());
+    }
+
+    // 13. The stretched views take the preview's picture and follow "Streach".
+    Check1_Click();
+
+    // 14. Every entry equal to the remembered name is selected, which previews it.
+    for (int i = 0; i < w.File1->count(); ++i)
+        if (w.File1->entryText(i) == ListFileName)
+            w.File1->setCurrentRow(i);
+}
+
+void Form2::Form_Unload()
+{
+    note(QStringLiteral("Form_Unload"));
+    SaveSettings();
+    m_lastSaveSucceeded = m_store.sync(settings::kApp);
+}
+
+void Form2::SaveSettings()
+{
+    Form2Window& w = *m_window;
+    using namespace settings;
+    writeEntry(kDrive, kKey001, w.Drive1->drive());
+    writeEntry(kDir, kKey001, w.Dir1->path());
+    writeEntry(kFile, kKey001, w.File1->path());
+    writeEntry(kHavePic, kKey001, w.Option1->isChecked() ? kTrue : kFalse);
+    writeEntry(kOldFilename, kKey001, ChosenFileName);
+    writeEntry(kStreach, kKey001, QString::number(w.Check1->isChecked() ? 1 : 0));
+    writeEntry(kFilenameOnly, kKey001, ListFileName);
+    writeEntry(kColor, kRed, QString::number(w.HScroll1[0]->value()));
+    writeEntry(kColor, kGreen, QString::number(w.HScroll1[1]->value()));
+    writeEntry(kColor, kBlue, QString::number(w.HScroll1[2]->value()));
+}
+
+// --- OK and Cancel
+
+void Form2::Image3_Click(int16_t Index)
+{
+    note(QStringLiteral("Image3_Click(%1)").arg(Index));
+    if (Index == 0)
+        okAction();
+    else if (Index == 1)
+        cancelAction();
+}
+
+void Form2::Label2_Click(int16_t Index)
+{
+    note(QStringLiteral("Label2_Click(%1)").arg(Index));
+    Image3_Click(Index);
+}
+
+void Form2::File1_DblClick()
+{
+    note(QStringLiteral("File1_DblClick"));
+    Image3_Click(0);
+}
+
+void Form2::okAction()
+{
+    Form2Window& w = *m_window;
+    if (w.Option1->isChecked()) {
+        ChosenFileName.clear();
+    } else if (w.File1->listIndex() < 0) {
+        m_messages.show(&w, Message{kMustChooseText, MsgButtons::Ok, true, kMessageTitle});
+        return;
+    } else {
+        // A file that cannot be shown is not handed to the main window.
+        QString error;
+        if (!loadForPreview(w.File1->listIndex(), &error)) {
+            tellPlayer(error + QStringLiteral("\nPlease choose another picture."));
+            return;
+        }
+        ChosenFileName = selectedFilePath();
+    }
+    m_host->setChangePicture(true);
+    m_host->setPicFileName(ChosenFileName);
+    cancelAction();
+}
+
+void Form2::cancelAction()
+{
+    if (m_window)
+        m_window->reject();
+}
+
+// --- Browser and preview
+
+QString Form2::folderForDrive(const QString& drive) const
+{
+    // Each drive opens at the process's current folder when that lies on it, else at its root.
+    const QString here = QDir::cleanPath(QDir::currentPath());
+    if (volumeRootFor(here, m_window->Drive1->drives()) == drive && isOpenableFolder(here))
+        return here;
+    return drive;
+}
+
+QStringList Form2::currentVolumeRoots() const
+{
+    QStringList roots = volumeRoots ? volumeRoots() : QStringList();
+    if (roots.isEmpty())
+        roots << QDir::rootPath();
+    return roots;
+}
+
+void Form2::refreshDrives()
+{
+    m_window->Drive1->setDrives(currentVolumeRoots());
+}
+
+void Form2::Drive1_Change()
+{
+    note(QStringLiteral("Drive1_Change"));
+    Form2Window& w = *m_window;
+    const QString drive = w.Drive1->drive();
+    if (!w.Dir1->setPath(folderForDrive(drive))) {
+        // The volume has gone (or cannot be read): the lists stay where they were.
+        w.Drive1->setDriveSilently(m_shownDrive);
+        refreshDrives();
+        tellPlayer(QStringLiteral("The drive \"%1\" cannot be opened. It may have been removed.").arg(drive));
+        return;
+    }
+    m_shownDrive = drive;
+}
+
+void Form2::Dir1_Change()
+{
+    note(QStringLiteral("Dir1_Change"));
+    m_window->File1->setPath(m_window->Dir1->path());
+}
+
+void Form2::openFolder(const QString& path)
+{
+    if (m_window->Dir1->setPath(path))
+        return;
+    tellPlayer(QStringLiteral("The folder \"%1\" cannot be opened.").arg(QDir::toNativeSeparators(path)));
+    followVanishedFolder();
+}
+
+void Form2::followVanishedFolder()
+{
+    Form2Window& w = *m_window;
+    if (!isOpenableFolder(w.Dir1->path())) {
+        // The folder itself has gone: stand in the nearest one that is still there.
+        w.Dir1->setPath(usableFolder(w.Dir1->path(), QDir::homePath()));
+        return;
+    }
+    w.Dir1->refresh();
+    w.File1->refresh();
+}
+
+QString Form2::selectedFilePath() const
+{
+    if (!m_window || m_window->File1->listIndex() < 0)
+        return QString();
+    return joinFolderAndName(m_window->Dir1->path(), m_window->File1->entryText(m_window->File1->listIndex()));
+}
+
+PicturePtr Form2::loadForPreview(int entry, QString* error) const
+{
+    const browser::FileList& list = *m_window->File1;
+    if (!list.entryNameReadable(entry)) {
+        *error = QStringLiteral("The name of the file \"%1\" is not valid text on this computer, so the picture "
+                                "cannot be opened. Rename the file to use it.")
+                     .arg(list.entryText(entry));
+        return nullptr;
+    }
+    PicturePtr picture = Picture::load(joinFolderAndName(m_window->Dir1->path(), list.entryText(entry)), error);
+    if (!picture && error->isEmpty())
+        *error = QStringLiteral("The file \"%1\" cannot be shown.").arg(list.entryText(entry));
+    return picture;
+}
+
+void Form2::File1_Click()
+{
+    note(QStringLiteral("File1_Click"));
+    Form2Window& w = *m_window;
+    const int entry = w.File1->listIndex();
+    if (entry < 0)
+        return;
+    QString error;
+    PicturePtr picture = loadForPreview(entry, &error);
+    // A file that cannot be shown empties the preview, which says why in plain words.
+    w.Picture2->setPicture(picture);
+    w.setPreviewMessage(picture ? QString() : error);
+    w.Image1->setPicture(w.Picture2->picture());
+    ListFileName = w.File1->entryText(entry);
+}
+
+void Form2::Check1_Click()
+{
+    note(QStringLiteral("Check1_Click"));
+    Form2Window& w = *m_window;
+    w.Image1->setPicture(w.Picture2->picture());
+    const bool stretched = w.Check1->isChecked();
+    w.Image1->setVisible(stretched);
+    m_host->setStretchedViewVisible(stretched);
+}
+
+void Form2::setListsInUse(bool inUse)
+{
+    Form2Window& w = *m_window;
+    QWidget* lists[3] = {w.Drive1, w.Dir1, w.File1};
+    const QColor background = inUse ? QColor(255, 255, 255) : Form2Window::buttonFaceColour();
+    const QColor text = inUse ? QColor(0, 0, 0) : QColor(128, 128, 128);
+    for (QWidget* list : lists)
+        list->setEnabled(inUse);
+    for (QWidget* list : lists)
+        Form2Window::setListColours(list, background, text);
+}
+
+void Form2::Option1_Click()
+{
+    note(QStringLiteral("Option1_Click"));
+    Form2Window& w = *m_window;
+    setListsInUse(false);
+    w.Picture2->setPicture(nullptr);
+    w.setPreviewMessage(QString());
+    w.Image1->setPicture(w.Picture2->picture());
+    ChosenFileName.clear();
+    ListFileName.clear();
+}
+
+void Form2::Option2_Click()
+{
+    note(QStringLiteral("Option2_Click"));
+    setListsInUse(true);
+}
+
+void Form2::Picture2_Resize()
+{
+    // Not traced: it only keeps the stretched view the size of the preview box.
+    Form2Window& w = *m_window;
+    w.Image1->setGeometry(0, 0, w.Picture2->width(), w.Picture2->height());
+}
+
+// --- Number colour
+
+int Form2::numberColourValue() const
+{
+    if (!m_window)
+        return settings::readNumberColourValue(m_store);
+    const Form2Window& w = *m_window;
+    return settings::colourValue(w.HScroll1[0]->value(), w.HScroll1[1]->value(), w.HScroll1[2]->value());
+}
+
+void Form2::HScroll1_Change(int16_t Index)
+{
+    note(QStringLiteral("HScroll1_Change(%1)").arg(Index));
+    Form2Window& w = *m_window;
+    w.ShapeShowColor->setFillColor(settings::colourFromValue(numberColourValue()));
+    QPalette palette = w.lblDisplayFont->palette();
+    palette.setColor(QPalette::WindowText, w.ShapeShowColor->fillColor());
+    w.lblDisplayFont->setPalette(palette);
+}
+
+void Form2::tellPlayer(const QString& text)
+{
+    m_messages.show(m_window, Message{text, MsgButtons::Ok, true, kMessageTitle});
+}
+
+}  // namespace tobble

@@ -1,0 +1,104 @@
+// The picture and colour dialog: picture browser and preview, "Streach", "Use image" / "Not use
+// image", the number colour, and the settings that keep them between runs.
+#pragma once
+
+#include "picturedialog/Form2Window.h"
+#include "picturedialog/MainWindowHost.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+#include "platform/SettingsStore.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+namespace tobble {
+
+// The dialog object lives for the whole run; its window and controls are built at each
+// opening and destroyed at each closing.
+class Form2 final : public PictureDialog {
+public:
+    Form2(SettingsStore& store, MessageBoxService& messages, ModalDialogService& modal);
+    ~Form2() override;
+
+    Form2(const Form2&) = delete;
+    Form2& operator=(const Form2&) = delete;
+
+    // Builds the window, loads the settings, runs the window modally, saves the settings and
+    // destroys the window.
+    void showModal(MainWindowHost& host) override;
+
+    // The three text members: they keep their values from one opening to the next.
+    QString PrevFileName;    // the picture read from "OldFilename" at the last opening
+    QString ChosenFileName;  // the picture accepted by the last OK of this run, or empty
+    QString ListFileName;    // the file last selected in the file list, or empty
+
+    // The open window, or nullptr while the dialog is closed.
+    Form2Window* window() const { return m_window.data(); }
+
+    // Whether the settings reached the disk at the last closing. A store that cannot be
+    // written does not stop the game: the dialog closes and the choices hold for this run.
+    bool lastSaveSucceeded() const { return m_lastSaveSucceeded; }
+
+    // Called with each handler's name as it starts ("File1_Click"), and with "read Section/Key"
+    // and "write Section/Key" for each settings entry; for following the order of events.
+    std::function<void(const QString&)> trace;
+
+    // Where the drive list's volumes come from; the mounted volumes by default.
+    std::function<QStringList()> volumeRoots;
+
+    // --- Handlers, run by the controls' events and by one another.
+    void Form_Load();
+    void Form_Unload();
+    void LoadSettings();
+    void SaveSettings();
+    void Image3_Click(int16_t Index);
+    void Label2_Click(int16_t Index);
+    void File1_Click();
+    void File1_DblClick();
+    void Drive1_Change();
+    void Dir1_Change();
+    void Check1_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void HScroll1_Change(int16_t Index);
+    void Picture2_Resize();
+
+    // The number colour as the bars stand, red + 256 x green + 65536 x blue.
+    int numberColourValue() const;
+
+    // The file the player selected, as the dialog would take it: the folder list's path and
+    // the selected entry. Empty when no entry is selected.
+    QString selectedFilePath() const;
+
+    static const QString kMustChooseText;  // "You must choose picture "
+    static const QString kMessageTitle;    // "V15Uzediz"
+
+private:
+    void note(const QString& what) const;
+    QString readEntry(const QString& section, const QString& key, const QString& fallback);
+    void writeEntry(const QString& section, const QString& key, const QString& value);
+    void connectControls();
+    void okAction();
+    void cancelAction();
+    void openFolder(const QString& path);
+    void followVanishedFolder();
+    void refreshDrives();
+    QStringList currentVolumeRoots() const;
+    QString folderForDrive(const QString& drive) const;
+    PicturePtr loadForPreview(int entry, QString* error) const;
+    void tellPlayer(const QString& text);
+    void setListsInUse(bool inUse);
+
+    SettingsStore& m_store;
+    MessageBoxService& m_messages;
+    ModalDialogService& m_modal;
+    MainWindowHost* m_host = nullptr;
+    QPointer<Form2Window> m_window;
+    QString m_shownDrive;  // the drive the folder list stands on, to go back to after a failure
+    bool m_lastSaveSucceeded = true;
+};
+
+}  // namespace tobble

@@ -1,0 +1,298 @@
+// Building the picture dialog's controls from the layout table.
+#include "picturedialog/Form2Window.h"
+
+#include "picturedialog/Form2Layout.h"
+#include "platform/Fonts.h"
+#include "platform/Look.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace tobble {
+
+namespace {
+
+const QString kPreviewTooltip = QStringLiteral("คลิกเพื่อเปลี่ยนรูป");
+
+void setBackground(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setBackgroundRole(QPalette::Window);  // buttons fill with the button colour otherwise
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::Text, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+    }
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+// --- ShapeControl
+
+ShapeControl::ShapeControl(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeControl::setFillColor(const QColor& color)
+{
+    m_fill = color;
+    update();
+}
+
+void ShapeControl::setBorderColor(const QColor& color)
+{
+    m_border = color;
+    update();
+}
+
+void ShapeControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_fill.isValid())
+        painter.fillRect(rect(), m_fill);
+    painter.setPen(QPen(m_border, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// --- Form2Window
+
+QColor Form2Window::windowBackground()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Base);
+}
+
+QColor Form2Window::windowText()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Text);
+}
+
+QColor Form2Window::buttonFaceColour()
+{
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
+}
+
+void Form2Window::setListColours(QWidget* list, const QColor& background, const QColor& text)
+{
+    QPalette palette = list->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Button, background);
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::WindowText, text);
+    }
+    list->setPalette(palette);
+}
+
+QColor Form2Window::listBackground(const QWidget* list)
+{
+    return list->palette().color(list->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
+}
+
+QColor Form2Window::listText(const QWidget* list)
+{
+    return list->palette().color(list->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+}
+
+Form2Window::Form2Window(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Change Image"));
+    setWindowIcon(gameIcon());
+    setFixedSize(twipsToPx(form2::kClientWidth), twipsToPx(form2::kClientHeight));
+    setSizeGripEnabled(false);
+    setFont(dialogFont());
+    setBackground(this, windowBackground());
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (int row = 0; row < int(form2::kLayout.size()); ++row) {
+        const form2::ControlPlace& place = form2::kLayout[row];
+        QWidget* container = *place.container ? control(QString::fromLatin1(place.container)) : this;
+        QWidget* widget = createControl(row, container);
+        widget->setObjectName(form2::objectName(place));
+        widget->setGeometry(twipsRect(place.left, place.top, place.width, place.height));
+        widget->setFont(place.font ? namedFont(QString::fromLatin1(place.font), place.points, place.bold) : dialogFont());
+        if (place.tab >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(place.tab, widget);
+    }
+    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+
+    // The preview's message sits above the stretched view, clear of the sample caption.
+    previewMessage = new QLabel(Picture2);
+    previewMessage->setObjectName(QStringLiteral("previewMessage"));
+    previewMessage->setGeometry(16, 24, Picture2->width() - 32, 104);
+    previewMessage->setAlignment(Qt::AlignCenter);
+    previewMessage->setWordWrap(true);
+    previewMessage->setFont(namedFont(QStringLiteral("Microsoft Sans Serif"), 9.75));
+    previewMessage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTextColour(previewMessage, windowText());
+    previewMessage->hide();
+
+    // The dialog opens with the keyboard on the first control of the tab order.
+    if (!tabOrder.empty())
+        tabOrder.front().second->setFocus();
+}
+
+QWidget* Form2Window::createControl(int row, QWidget* container)
+{
+    const form2::ControlPlace& place = form2::kLayout[row];
+    const QString name = QString::fromLatin1(place.name);
+    const QString caption = place.caption ? QString::fromUtf8(place.caption) : QString();
+    const Qt::Alignment align = (place.align == form2::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+
+    switch (place.kind) {
+    case form2::Kind::OptionButton: {
+        auto* option = new QRadioButton(caption, container);
+        // Option buttons keep the classic button-face background.
+        setBackground(option, buttonFaceColour());
+        (name == QLatin1String("Option1") ? Option1 : Option2) = option;
+        option->setChecked(name == QLatin1String("Option1"));
+        return option;
+    }
+    case form2::Kind::DriveList:
+        Drive1 = new browser::DriveList(container);
+        setListColours(Drive1, Qt::white, Qt::black);
+        return Drive1;
+    case form2::Kind::DirList:
+        Dir1 = new browser::DirList(container);
+        setListColours(Dir1, Qt::white, Qt::black);
+        return Dir1;
+    case form2::Kind::FileList:
+        File1 = new browser::FileList(container);
+        setListColours(File1, Qt::white, Qt::black);
+        return File1;
+    case form2::Kind::PictureBox:
+        Picture2 = new PictureBox(container);
+        Picture2->setBackground(windowBackground());
+        Picture2->setCursor(handCursor());
+        Picture2->setToolTip(kPreviewTooltip);
+        return Picture2;
+    case form2::Kind::Image: {
+        auto* image = new ImageControl(container);
+        if (name == QLatin1String("Image1")) {
+            Image1 = image;
+        } else {
+            image->setImage(buttonFace(false));
+            image->setCursor(handCursor());
+            Image3[place.index] = image;
+        }
+        return image;
+    }
+    case form2::Kind::Label: {
+        QLabel* label = nullptr;
+        if (name == QLatin1String("Label2")) {
+            auto* caption2 = new ClickLabel(caption, container);
+            caption2->setCursor(handCursor());
+            setTextColour(caption2, Qt::white);
+            Label2[place.index] = caption2;
+            label = caption2;
+        } else {
+            label = new QLabel(caption, container);
+        }
+        label->setAlignment(align);
+        if (name == QLatin1String("lblDisplayFont")) {
+            lblDisplayFont = label;
+            setTextColour(label, windowText());
+        } else if (name == QLatin1String("Label3")) {
+            Label3 = label;
+            setBackground(label, Qt::white);
+        } else if (name == QLatin1String("lblMotherColor")) {
+            static const QColor swatches[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+            setBackground(label, swatches[place.index]);
+            lblMotherColor[place.index] = label;
+        } else if (name == QLatin1String("Label")) {
+            Label = label;
+            setBackground(label, Qt::white);
+            setTextColour(label, QColor(0, 0, 255));
+        }
+        return label;
+    }
+    case form2::Kind::Shape: {
+        auto* shape = new ShapeControl(container);
+        if (name == QLatin1String("ShapeShowColor")) {
+            shape->setFillColor(Qt::white);
+            ShapeShowColor = shape;
+        } else {
+            Shape1 = shape;
+        }
+        return shape;
+    }
+    case form2::Kind::ScrollBar: {
+        auto* bar = new QScrollBar(Qt::Horizontal, container);
+        bar->setRange(0, 255);
+        bar->setValue(0);
+        // The red bar moves ten steps per arrow click, green and blue one.
+        bar->setSingleStep(place.index == 0 ? 10 : 1);
+        bar->setPageStep(10);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        HScroll1[place.index] = bar;
+        return bar;
+    }
+    case form2::Kind::CheckBox:
+        Check1 = new QCheckBox(caption, container);
+        Check1->setChecked(true);
+        setBackground(Check1, windowBackground());
+        setTextColour(Check1, windowText());
+        return Check1;
+    }
+    return nullptr;
+}
+
+QWidget* Form2Window::control(const QString& objectName) const
+{
+    if (objectName == QLatin1String("Form2"))
+        return const_cast<Form2Window*>(this);
+    return findChild<QWidget*>(objectName);
+}
+
+void Form2Window::setPreviewMessage(const QString& text)
+{
+    previewMessage->setText(text);
+    previewMessage->setVisible(!text.isEmpty());
+    if (!text.isEmpty())
+        previewMessage->raise();
+}
+
+QString Form2Window::previewMessageText() const
+{
+    return previewMessage->isVisibleTo(Picture2) ? previewMessage->text() : QString();
+}
+
+void Form2Window::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(windowText(), 1));
+    for (const form2::LinePlace& line : form2::kLines)
+        painter.drawLine(twipsToPx(line.x1), twipsToPx(line.y1), twipsToPx(line.x2), twipsToPx(line.y2));
+    // A thin sunken frame around the preview, so that a white preview stands out.
+    painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+    painter.drawRect(Picture2->geometry().adjusted(-1, -1, 0, 0));
+}
+
+}  // namespace tobble

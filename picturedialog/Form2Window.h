@@ -1,0 +1,87 @@
+// The picture dialog's window: its controls, placed and styled from the layout table.
+#pragma once
+
+#include "picturedialog/BrowserLists.h"
+#include "platform/Controls.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QLabel>
+#include <array>
+
+class QCheckBox;
+class QRadioButton;
+class QScrollBar;
+
+namespace tobble {
+
+// A rectangle shape: an outline, filled or see-through inside. It takes no mouse input.
+class ShapeControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShapeControl(QWidget* parent = nullptr);
+
+    // An invalid colour leaves the inside see-through.
+    void setFillColor(const QColor& color);
+    QColor fillColor() const { return m_fill; }
+    void setBorderColor(const QColor& color);
+    QColor borderColor() const { return m_border; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_fill;
+    QColor m_border = Qt::black;
+};
+
+class Form2Window : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form2Window(QWidget* parent = nullptr);
+
+    // The controls, by the names the game uses.
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    browser::DriveList* Drive1 = nullptr;
+    browser::DirList* Dir1 = nullptr;
+    browser::FileList* File1 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    ImageControl* Image1 = nullptr;
+    QLabel* lblDisplayFont = nullptr;
+    ShapeControl* Shape1 = nullptr;
+    QLabel* Label3 = nullptr;
+    std::array<QScrollBar*, 3> HScroll1 = {};
+    std::array<QLabel*, 3> lblMotherColor = {};
+    ShapeControl* ShapeShowColor = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QLabel* Label = nullptr;
+    std::array<ImageControl*, 2> Image3 = {};
+    std::array<ClickLabel*, 2> Label2 = {};
+
+    // The preview's own words when the chosen file cannot be shown; hidden otherwise.
+    QLabel* previewMessage = nullptr;
+    void setPreviewMessage(const QString& text);
+    QString previewMessageText() const;
+
+    // A control by its object name ("HScroll1(1)", "Picture2").
+    QWidget* control(const QString& objectName) const;
+
+    // The desktop colours the dialog is painted in.
+    static QColor windowBackground();
+    static QColor windowText();
+    static QColor buttonFaceColour();
+
+    // Background and text colour of a list (drive, folder or file list), in every state.
+    static void setListColours(QWidget* list, const QColor& background, const QColor& text);
+    static QColor listBackground(const QWidget* list);
+    static QColor listText(const QWidget* list);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* createControl(int row, QWidget* container);
+};
+
+}  // namespace tobble

@@ -1,0 +1,40 @@
+// Reading stored values defensively: the file may have been edited by hand or damaged.
+#include "picturedialog/SettingsEntries.h"
+
+namespace tobble::settings {
+
+int parseStoredInt(const QString& text, int fallback, int low, int high)
+{
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok, 10);
+    if (!ok)
+        return fallback;
+    if (value < low)
+        return low;
+    if (value > high)
+        return high;
+    return static_cast<int>(value);
+}
+
+bool parseStoredBool(const QString& text, bool fallback)
+{
+    if (text == kTrue)
+        return true;
+    if (text == kFalse)
+        return false;
+    return fallback;
+}
+
+int readNumberColourValue(SettingsStore& store)
+{
+    auto component = [&store](const QString& key) {
+        return parseStoredInt(store.read(kApp, kColor, key, QStringLiteral("0")), 0, 0, 255);
+    };
+    // Each component is read in turn, as the painting pass does for every numbered tile.
+    const int red = component(kRed);
+    const int green = component(kGreen);
+    const int blue = component(kBlue);
+    return colourValue(red, green, blue);
+}
+
+}  // namespace tobble::settings

@@ -1,0 +1,45 @@
+// The game's stored settings: one place for every section, key and text form.
+#pragma once
+
+#include "platform/SettingsStore.h"
+
+#include <QColor>
+#include <QString>
+
+namespace tobble::settings {
+
+inline const QString kApp = QStringLiteral("V15Uzediz");
+inline const QString kKey001 = QStringLiteral("001");
+
+inline const QString kDrive = QStringLiteral("Drive");
+inline const QString kDir = QStringLiteral("Dir");
+inline const QString kFile = QStringLiteral("file");
+inline const QString kHavePic = QStringLiteral("HavePic");
+inline const QString kOldFilename = QStringLiteral("OldFilename");
+inline const QString kStreach = QStringLiteral("STREACH");
+inline const QString kFilenameOnly = QStringLiteral("FilenameOnly");
+inline const QString kColor = QStringLiteral("Color");
+inline const QString kRed = QStringLiteral("Red");
+inline const QString kGreen = QStringLiteral("Green");
+inline const QString kBlue = QStringLiteral("Blue");
+
+// Text forms of the Booleans the dialog writes.
+inline const QString kTrue = QStringLiteral("True");
+inline const QString kFalse = QStringLiteral("False");
+
+// A stored whole number, or `fallback` when the text is not one the dialog could have
+// written (not a decimal integer, or outside [low, high]: such a value is brought to the
+// nearest end of the range).
+int parseStoredInt(const QString& text, int fallback, int low, int high);
+
+// A stored Boolean: "True" or "False"; anything else gives `fallback`.
+bool parseStoredBool(const QString& text, bool fallback);
+
+// The colour value red + 256 x green + 65536 x blue.
+inline int colourValue(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+inline QColor colourFromValue(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+// The tile-number colour as the main window reads it, each component 0 when missing.
+int readNumberColourValue(SettingsStore& store);
+
+}  // namespace tobble::settings
