@@ -1,0 +1,157 @@
+// The real game in a real X server, played as a person would: with the mouse, the keyboard and the eyes.
+#include "tests/e2e/E2eSupport.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+using namespace tobble::e2e;
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void startsWithSolvedBareBoard();
+    void newGameScramblesAndStartsClock();
+    void clickSlidesTileBesideGap();
+    void arrowKeySlidesTileWithoutDialog();
+    void hideImageCutsWindowAtFrame();
+    void exitEndsTheGame();
+
+private:
+    QImage grab() const { return grabWindow(m_window); }
+    void click(QPoint at) { clickIn(m_window, at); }
+    QPoint findGap(const QImage& shot) const;
+    bool waitForChange(const QRect& region, int timeoutMs);
+
+    QTemporaryDir m_home;
+    QProcess m_game;
+    QString m_window;
+};
+
+void TestEndToEnd::initTestCase()
+{
+    QVERIFY2(startGame(m_game, m_home.path(), &m_window), "the game starts and shows its window");
+    QVERIFY(QTest::qWaitFor([&] { return grab().width() == 586 && blockIs(grab(), cellCentre(4, 4), kBoard); }, 10000));
+}
+
+void TestEndToEnd::cleanupTestCase()
+{
+    if (m_game.state() != QProcess::NotRunning) {
+        m_game.kill();
+        m_game.waitForFinished(5000);
+    }
+}
+
+QPoint TestEndToEnd::findGap(const QImage& shot) const
+{
+    QPoint gap;
+    int found = 0;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            if (blockIs(shot, cellCentre(r, c), kBoard)) {
+                gap = QPoint(c, r);
+                ++found;
+            }
+    return found == 1 ? gap : QPoint();
+}
+
+bool TestEndToEnd::waitForChange(const QRect& region, int timeoutMs)
+{
+    const QImage before = grab().copy(region);
+    return QTest::qWaitFor([&] { return grab().copy(region) != before; }, timeoutMs);
+}
+
+void TestEndToEnd::startsWithSolvedBareBoard()
+{
+    const QImage shot = grab();
+    saveShot(shot, "01-start");
+    QCOMPARE(shot.size(), QSize(586, 394));
+    QCOMPARE(findGap(shot), QPoint(4, 4));
+    // Fifteen plain tiles, no faces before the first game.
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c)
+            if (r != 4 || c != 4)
+                QVERIFY(blockIs(shot, cellCentre(r, c) + QPoint(20, 20), kBareTile));
+    // The frame shows the stretched photograph: many colours, not a plain block.
+    QSet<QRgb> colours;
+    for (int y = 10; y < 280; y += 9)
+        for (int x = 300; x < 575; x += 9)
+            colours.insert(shot.pixel(x, y));
+    QVERIFY(colours.size() > 100);
+}
+
+void TestEndToEnd::newGameScramblesAndStartsClock()
+{
+    const QImage before = grab().copy(kTimeLine);
+    QElapsedTimer clock;
+    clock.start();
+    click(kNewGame);
+    QVERIFY2(QTest::qWaitFor([&] { return grab().copy(kTimeLine) != before; }, 10000), "the clock starts");
+    const qint64 untilClock = clock.elapsed();
+    qInfo("New Game to the clock's first reading: %lld ms (nominal 300 ms + 2950 ms + the first 100 ms tick)",
+          untilClock);
+    QVERIFY(untilClock > 3000);
+    QVERIFY(untilClock < 8000);
+    const QImage shot = grab();
+    saveShot(shot, "02-scrambled");
+    const QPoint gap = findGap(shot);
+    QVERIFY(!gap.isNull());
+    QVERIFY(gap != QPoint(4, 4));  // no script ends with the gap back in its corner
+    // The tiles now carry picture faces.
+    QVERIFY(!blockIs(shot, cellCentre(gap.y() == 1 ? 2 : 1, gap.x()), kBareTile));
+    // The time line keeps running.
+    QVERIFY(waitForChange(kTimeLine, 2000));
+}
+
+void TestEndToEnd::clickSlidesTileBesideGap()
+{
+    const QImage shot = grab();
+    const QPoint gap = findGap(shot);
+    QVERIFY(!gap.isNull());
+    const QPoint from = gap.x() > 1 ? gap - QPoint(1, 0) : gap + QPoint(1, 0);
+    const QImage face = shot.copy(QRect(cellCentre(from.y(), from.x()) - QPoint(20, 20), QSize(40, 40)));
+    const QImage hitsBefore = shot.copy(kHitLine);
+    click(cellCentre(from.y(), from.x()));
+    QVERIFY(QTest::qWaitFor([&] { return findGap(grab()) == from; }, 3000));
+    const QImage after = grab();
+    saveShot(after, "03-after-click");
+    QCOMPARE(after.copy(QRect(cellCentre(gap.y(), gap.x()) - QPoint(20, 20), QSize(40, 40))), face);
+    QVERIFY(after.copy(kHitLine) != hitsBefore);  // the hit line counted
+}
+
+void TestEndToEnd::arrowKeySlidesTileWithoutDialog()
+{
+    const QPoint gap = findGap(grab());
+    QVERIFY(!gap.isNull());
+    // Down moves the tile above the gap down; Up the tile below it up.
+    const bool down = gap.y() > 1;
+    const QPoint mover = down ? gap - QPoint(0, 1) : gap + QPoint(0, 1);
+    keyIn(m_window, QPoint(450, 150), {down ? "Down" : "Up"});
+    QVERIFY(QTest::qWaitFor([&] { return findGap(grab()) == mover; }, 3000));
+    saveShot(grab(), "04-after-arrow");
+    // Give a dialog every chance to appear: none must.
+    QVERIFY(!QTest::qWaitFor([] { return !windowsNamed("Change Image").isEmpty(); }, 500));
+}
+
+void TestEndToEnd::hideImageCutsWindowAtFrame()
+{
+    click(kHideImage);
+    QVERIFY(QTest::qWaitFor([&] { return grab().width() == 287; }, 3000));
+    saveShot(grab(), "05-hidden-image");
+    click(kHideImage);
+    QVERIFY(QTest::qWaitFor([&] { return grab().width() == 586; }, 3000));
+}
+
+void TestEndToEnd::exitEndsTheGame()
+{
+    click(kExit);
+    QVERIFY(QTest::qWaitFor([] { return !windowsNamed("Tobble's Puzzle").isEmpty(); }, 5000));
+    keyIn(windowsNamed("Tobble's Puzzle").first(), QPoint(20, 20), {"Return"});
+    QVERIFY(m_game.waitForFinished(10000));
+    QCOMPARE(m_game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_game.exitCode(), 0);
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"
