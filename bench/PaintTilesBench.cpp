@@ -1,0 +1,51 @@
+// One painting pass of the fifteen tile faces, with and without numbers.
+#include "mainwindow/Form1.h"
+#include "platform/Fonts.h"
+#include "platform/SettingsStore.h"
+#include "platform/Timers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace tobble;
+
+namespace {
+
+// Services that do nothing: the benchmark only paints.
+struct Quiet : MessageBoxService, SoundService, ClockService, RandomService, StackingService, PictureDialog {
+    int show(QWidget*, const Message&) override { return MsgOk; }
+    void playAsync(const QString&) override {}
+    float secondsSinceMidnight() override { return 0; }
+    void reseed() override {}
+    float uniform() override { return 0; }
+    void setTopmost(QWidget&, bool) override {}
+    void showModal(MainWindowHost&) override {}
+};
+
+void BM_PaintTiles(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    SettingsStore settings(dir.path());
+    QtTimerFactory timers;
+    Quiet quiet;
+    Form1 form(Form1Services{timers, quiet, quiet, quiet, quiet, quiet, settings, quiet, QString()});
+    form.Form_Load();
+    form.st.blnShowNumber = state.range(0) != 0;
+    for (auto _ : state)
+        form.PaintTiles();
+}
+BENCHMARK(BM_PaintTiles)->Arg(0)->Arg(1)->ArgName("numbers")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,57 @@
+// Loading a 24-megapixel photograph into the picture frame: check, stretched view, natural-size corner.
+#include "bench/BenchSupport.h"
+#include "platform/Picture.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+using namespace tobble;
+
+namespace {
+
+const QSize kFrame(283, 283);
+
+void BM_LoadIntoFrame(benchmark::State& state)
+{
+    const QString path = bench::largeJpeg(6000, 4000);
+    for (auto _ : state) {
+        PicturePtr picture = Picture::load(path);
+        QImage stretched = picture->scaled(kFrame);
+        QImage corner = picture->topLeft(kFrame);
+        benchmark::DoNotOptimize(stretched.constBits());
+        benchmark::DoNotOptimize(corner.constBits());
+    }
+}
+BENCHMARK(BM_LoadIntoFrame)->Unit(benchmark::kMillisecond);
+
+// For comparison: what a plain full-size decode of the same file costs.
+void BM_FullDecode(benchmark::State& state)
+{
+    const QString path = bench::largeJpeg(6000, 4000);
+    for (auto _ : state) {
+        QImage full(path);
+        benchmark::DoNotOptimize(full.constBits());
+    }
+}
+BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    const QString path = bench::largeJpeg(6000, 4000);
+    // Peak memory of one load on its own, before any full decode has run.
+    const double before = bench::peakRssMiB();
+    {
+        PicturePtr picture = Picture::load(path);
+        QImage stretched = picture->scaled(kFrame);
+        QImage corner = picture->topLeft(kFrame);
+        std::printf("one load of a 6000 x 4000 JPEG into a %d x %d frame: peak RSS %.1f MiB (%.1f MiB before)\n",
+                    kFrame.width(), kFrame.height(), bench::peakRssMiB(), before);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,163 @@
+// How quickly the picture dialog previews a 24-megapixel photograph: the player clicks the file
+// in the file list (File1_Click loads and checks it) and the preview box shows it, decoded at the
+// box's size. A full decode of the same file is timed beside it for comparison.
+//
+// Run: QT_QPA_PLATFORM=offscreen ./bench/PreviewBench (build with -DCMAKE_BUILD_TYPE=Release)
+#include "picturedialog/Form2.h"
+#include "picturedialog/SettingsEntries.h"
+#include "platform/Fonts.h"
+#include "resources.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace tobble;
+
+namespace {
+
+class BenchHost final : public MainWindowHost {
+public:
+    QWidget* hostWindow() override { return nullptr; }
+    QIcon hostIcon() const override { return QIcon(); }
+    void setStretchedViewVisible(bool) override {}
+    void setPicFileName(const QString&) override {}
+    QString picFileName() const override { return QString(); }
+    void setChangePicture(bool) override {}
+    bool changePicture() const override { return false; }
+};
+
+class NoMessages final : public MessageBoxService {
+public:
+    int show(QWidget*, const Message&) override { return MsgOk; }
+};
+
+// Runs the timing loop while the dialog is open, instead of waiting for a player.
+class LoopWhileOpen final : public ModalDialogService {
+public:
+    std::function<void(Form2Window&)> body;
+    int exec(QDialog& dialog) override
+    {
+        dialog.show();
+        body(static_cast<Form2Window&>(dialog));
+        dialog.reject();
+        return 0;
+    }
+};
+
+// A 6000 x 4000 photograph-like JPEG (quality 90): a sky gradient, a few hundred soft shapes
+// and fine grain, so that the file is as hard to decode as a real photo.
+struct Photo {
+    QTemporaryDir folder;
+    QString path;
+
+    Photo()
+    {
+        QImage image(6000, 4000, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient sky(0, 0, 0, 4000);
+        sky.setColorAt(0, QColor(40, 90, 200));
+        sky.setColorAt(0.6, QColor(250, 200, 120));
+        sky.setColorAt(1, QColor(30, 110, 60));
+        painter.fillRect(image.rect(), sky);
+        QRandomGenerator random(15);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 400; ++i) {
+            const QPointF centre(random.bounded(6000), random.bounded(4000));
+            const double radius = 40 + random.bounded(400);
+            QRadialGradient blob(centre, radius);
+            blob.setColorAt(0, QColor::fromHsv(random.bounded(360), 120 + random.bounded(135), 120 + random.bounded(135)));
+            blob.setColorAt(1, Qt::transparent);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(blob);
+            painter.drawEllipse(centre, radius, radius * (0.5 + random.bounded(1.0)));
+        }
+        painter.end();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int grain = int(random.bounded(17)) - 8;
+                const QRgb p = line[x];
+                line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
+                               qBound(0, qBlue(p) + grain, 255));
+            }
+        }
+        path = folder.path() + QStringLiteral("/photo 24mp.jpg");
+        QImageWriter writer(path, "jpeg");
+        writer.setQuality(90);
+        if (!writer.write(image))
+            qFatal("cannot write the test photograph: %s", qPrintable(writer.errorString()));
+    }
+};
+
+const Photo& photo()
+{
+    static const Photo made;
+    return made;
+}
+
+// state.range(0): 1 previews stretched ("Streach" ticked), 0 at natural size.
+void BM_PreviewPhotoInDialog(benchmark::State& state)
+{
+    const QString folder = QFileInfo(photo().path).path();
+    QTemporaryDir storeFolder;
+    SettingsStore store(storeFolder.path());
+    store.write(settings::kApp, settings::kDir, settings::kKey001, folder);
+    store.write(settings::kApp, settings::kHavePic, settings::kKey001, settings::kFalse);
+    store.write(settings::kApp, settings::kStreach, settings::kKey001, QString::number(state.range(0)));
+    NoMessages messages;
+    LoopWhileOpen modal;
+    Form2 form(store, messages, modal);
+    BenchHost host;
+    bool shownOk = true;
+    modal.body = [&](Form2Window& w) {
+        for (auto _ : state) {
+            w.File1->setCurrentRow(-1);
+            w.File1->setCurrentRow(0);  // the player's click: File1_Click
+            const QImage shown = w.Picture2->composed(1.0);  // what the preview box shows
+            shownOk = shownOk && w.Picture2->picture() && !shown.isNull();
+            benchmark::DoNotOptimize(shown.constBits());
+        }
+    };
+    form.showModal(host);
+    if (!shownOk)
+        state.SkipWithError("the photograph was not previewed");
+    state.SetLabel(state.range(0) ? "stretched" : "natural size");
+}
+BENCHMARK(BM_PreviewPhotoInDialog)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// For comparison: decoding the whole photograph at full size.
+void BM_FullDecode(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QImageReader reader(photo().path);
+        const QImage image = reader.read();
+        if (image.isNull())
+            state.SkipWithError("the photograph did not decode");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tobbleInitResources();
+    installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
