@@ -1,6 +1,7 @@
 // Font substitution: Calibri, Microsoft Sans Serif and Tahoma on a Linux desktop.
 #include "platform/Fonts.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -8,6 +9,11 @@ namespace tobble {
 
 void installFontSubstitutions()
 {
+    // Wine's Tahoma (fonts-wine) lies outside the folders fontconfig searches: make it known,
+    // so that "Tahoma" gets its own metrics; DejaVu Sans stands in where it is not installed.
+    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+        if (QFile::exists(QString::fromLatin1(file)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
     for (const char* name : {"Microsoft Sans Serif", "Microsoft Sans serif", "MS Sans Serif"})
         QFont::insertSubstitutions(QString::fromLatin1(name),

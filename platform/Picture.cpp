@@ -27,11 +27,12 @@ bool jpegLooksComplete(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const qint64 size = file.size();
+    qint64 size = file.size();
     uchar* data = size > 0 ? file.map(0, size) : nullptr;
     QByteArray buffer;
     if (!data && size > 0) {
-        buffer = file.readAll();
+        buffer = file.readAll();  // may be shorter than announced if the file shrinks meanwhile
+        size = buffer.size();
         data = reinterpret_cast<uchar*>(buffer.data());
     }
     if (!data)

@@ -1,5 +1,6 @@
 // The service layer: twips, virtual-time timers, the settings store and the message box.
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "tests/support/ManualScheduler.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -40,6 +42,9 @@ private slots:
 
     void messageBoxTitleAndAnswers_data();
     void messageBoxTitleAndAnswers();
+
+    void layoutFontsFindTheirSubstitutes_data();
+    void layoutFontsFindTheirSubstitutes();
 };
 
 void TestPlatform::twips_data()
@@ -275,6 +280,25 @@ void TestPlatform::messageBoxTitleAndAnswers()
     QCOMPARE(service.show(nullptr, message), result);
     QCOMPARE(title, QStringLiteral("Tobble"));
     QCOMPARE(information, !okCancel);
+}
+
+void TestPlatform::layoutFontsFindTheirSubstitutes_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Calibri") << "Calibri" << "Carlito";
+    QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif" << "Liberation Sans";
+    QTest::newRow("Microsoft Sans serif") << "Microsoft Sans serif" << "Liberation Sans";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+    QTest::newRow("Tahoma") << "Tahoma" << "Tahoma";  // fonts-wine's, registered at start
+}
+
+void TestPlatform::layoutFontsFindTheirSubstitutes()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, expected);
+    installFontSubstitutions();
+    QCOMPARE(QFontInfo(namedFont(family, 9.75)).family(), expected);
 }
 
 QTEST_MAIN(TestPlatform)
