@@ -1,4 +1,5 @@
 // One painting pass of the fifteen tile faces, with and without numbers.
+#include "bench/BenchSupport.h"
 #include "mainwindow/Form1.h"
 #include "platform/Fonts.h"
 #include "platform/SettingsStore.h"
@@ -42,6 +43,7 @@ BENCHMARK(BM_PaintTiles)->Arg(0)->Arg(1)->ArgName("numbers")->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
+    bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     installFontSubstitutions();
     benchmark::Initialize(&argc, argv);

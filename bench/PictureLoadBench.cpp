@@ -39,9 +39,13 @@ BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    bench::useOffscreenUnlessSet();
     QGuiApplication app(argc, argv);
     const QString path = bench::largeJpeg(6000, 4000);
-    // Peak memory of one load on its own, before any full decode has run.
+    // Peak memory of one load on its own, before any full decode has run (and not counting
+    // the making of the photograph).
+    if (!bench::resetPeakRss())
+        std::printf("(the peak below may include making the test photograph)\n");
     const double before = bench::peakRssMiB();
     {
         PicturePtr picture = Picture::load(path);

@@ -2,7 +2,8 @@
 // in the file list (File1_Click loads and checks it) and the preview box shows it, decoded at the
 // box's size. A full decode of the same file is timed beside it for comparison.
 //
-// Run: QT_QPA_PLATFORM=offscreen ./bench/PreviewBench (build with -DCMAKE_BUILD_TYPE=Release)
+// Run: ./bench/PreviewBench (build with -DCMAKE_BUILD_TYPE=Release)
+#include "bench/BenchSupport.h"
 #include "picturedialog/Form2.h"
 #include "picturedialog/SettingsEntries.h"
 #include "platform/Fonts.h"
@@ -10,11 +11,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QPainter>
-#include <QRadialGradient>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -51,48 +49,16 @@ public:
     }
 };
 
-// A 6000 x 4000 photograph-like JPEG (quality 90): a sky gradient, a few hundred soft shapes
-// and fine grain, so that the file is as hard to decode as a real photo.
+// The 24-megapixel photograph alone in a folder of its own, as the player would browse it.
 struct Photo {
     QTemporaryDir folder;
     QString path;
 
     Photo()
     {
-        QImage image(6000, 4000, QImage::Format_RGB32);
-        QPainter painter(&image);
-        QLinearGradient sky(0, 0, 0, 4000);
-        sky.setColorAt(0, QColor(40, 90, 200));
-        sky.setColorAt(0.6, QColor(250, 200, 120));
-        sky.setColorAt(1, QColor(30, 110, 60));
-        painter.fillRect(image.rect(), sky);
-        QRandomGenerator random(15);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (int i = 0; i < 400; ++i) {
-            const QPointF centre(random.bounded(6000), random.bounded(4000));
-            const double radius = 40 + random.bounded(400);
-            QRadialGradient blob(centre, radius);
-            blob.setColorAt(0, QColor::fromHsv(random.bounded(360), 120 + random.bounded(135), 120 + random.bounded(135)));
-            blob.setColorAt(1, Qt::transparent);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(blob);
-            painter.drawEllipse(centre, radius, radius * (0.5 + random.bounded(1.0)));
-        }
-        painter.end();
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int grain = int(random.bounded(17)) - 8;
-                const QRgb p = line[x];
-                line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain, 255),
-                               qBound(0, qBlue(p) + grain, 255));
-            }
-        }
         path = folder.path() + QStringLiteral("/photo 24mp.jpg");
-        QImageWriter writer(path, "jpeg");
-        writer.setQuality(90);
-        if (!writer.write(image))
-            qFatal("cannot write the test photograph: %s", qPrintable(writer.errorString()));
+        if (!QFile::copy(bench::largeJpeg(6000, 4000), path))
+            qFatal("cannot copy the test photograph to %s", qPrintable(path));
     }
 };
 
@@ -149,8 +115,7 @@ BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     tobbleInitResources();
     installFontSubstitutions();

@@ -108,11 +108,24 @@ std::shared_ptr<const Picture> Picture::load(const QString& path, QString* error
     const int transform = int(reader.transformation());
     const QSize shown = (transform & kRotate90) ? stored.transposed() : stored;
 
-    std::shared_ptr<const Picture> picture(new Picture(path, shown, transform));
-    // Prove that the pixels decode, cheaply: a thumbnail is decoded from the same data.
-    const QSize probe(qMin(shown.width(), 32), qMin(shown.height(), 32));
-    const bool damaged = (format == "jpeg" || format == "jpg") && !jpegLooksComplete(path);
-    if (damaged || picture->scaled(probe).isNull())
+    std::shared_ptr<Picture> picture(new Picture(path, shown, transform));
+    const bool jpeg = format == "jpeg" || format == "jpg";
+    if (jpeg && !jpegLooksComplete(path))
+        return fail(QStringLiteral("The picture \"%1\" is damaged and cannot be shown.").arg(fileName(path)));
+    // Prove that the pixels decode. Every decode of a JPEG reads all of its data, whatever
+    // the size it is decoded to, so a large photograph is decoded once here at an eighth of
+    // its size (the cheapest scale), and views up to that size are scaled from that copy.
+    bool decodes = false;
+    if (jpeg && stored.width() >= kReducedFrom && stored.height() >= kReducedFrom) {
+        QImageReader reduced(path);
+        reduced.setAutoTransform(true);
+        reduced.setScaledSize(stored / 8);
+        picture->m_reduced = reduced.read();
+        decodes = !picture->m_reduced.isNull();
+    } else {
+        decodes = !picture->scaled(QSize(qMin(shown.width(), 32), qMin(shown.height(), 32))).isNull();
+    }
+    if (!decodes)
         return fail(QStringLiteral("The picture \"%1\" is damaged and cannot be shown.").arg(fileName(path)));
     return picture;
 }
@@ -123,6 +136,13 @@ QImage Picture::scaled(QSize target) const
         return QImage();
     if (target == m_cachedScaledSize)
         return m_cachedScaled;
+    if (!m_reduced.isNull() && target.width() <= m_reduced.width() && target.height() <= m_reduced.height()) {
+        m_cachedScaledSize = target;
+        m_cachedScaled = target == m_reduced.size()
+            ? m_reduced
+            : m_reduced.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return m_cachedScaled;
+    }
     QImageReader reader(m_path);
     reader.setAutoTransform(true);
     // The scaled size applies before the orientation is turned.

@@ -38,6 +38,10 @@ private:
     QString m_path;
     QSize m_size;
     int m_transform = 0;
+    // A JPEG at least this many pixels on each side keeps an eighth-size copy.
+    static constexpr int kReducedFrom = 512;
+
+    QImage m_reduced;  // the eighth-size copy, turned as shown; null for other pictures
     mutable QSize m_cachedScaledSize;
     mutable QImage m_cachedScaled;
 };

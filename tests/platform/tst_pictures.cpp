@@ -94,14 +94,27 @@ void TestPictures::honoursExifOrientation_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QColor>("topLeftColour");
     QTest::addColumn<QColor>("bottomRightColour");
-    QTest::newRow("1 as stored") << 1 << QSize(80, 40) << QColor(Qt::red) << QColor(Qt::yellow);
-    QTest::newRow("2 mirrored") << 2 << QSize(80, 40) << QColor(Qt::green) << QColor(Qt::blue);
-    QTest::newRow("3 upside down") << 3 << QSize(80, 40) << QColor(Qt::yellow) << QColor(Qt::red);
-    QTest::newRow("4 flipped") << 4 << QSize(80, 40) << QColor(Qt::blue) << QColor(Qt::green);
-    QTest::newRow("5 transposed") << 5 << QSize(40, 80) << QColor(Qt::red) << QColor(Qt::yellow);
-    QTest::newRow("6 turned right") << 6 << QSize(40, 80) << QColor(Qt::blue) << QColor(Qt::green);
-    QTest::newRow("7 transversed") << 7 << QSize(40, 80) << QColor(Qt::yellow) << QColor(Qt::red);
-    QTest::newRow("8 turned left") << 8 << QSize(40, 80) << QColor(Qt::green) << QColor(Qt::blue);
+    QTest::addColumn<bool>("large");
+    struct Row {
+        const char* name;
+        int orientation;
+        bool turned;
+        Qt::GlobalColor topLeft, bottomRight;
+    };
+    const Row rows[] = {
+        {"1 as stored", 1, false, Qt::red, Qt::yellow},    {"2 mirrored", 2, false, Qt::green, Qt::blue},
+        {"3 upside down", 3, false, Qt::yellow, Qt::red},  {"4 flipped", 4, false, Qt::blue, Qt::green},
+        {"5 transposed", 5, true, Qt::red, Qt::yellow},    {"6 turned right", 6, true, Qt::blue, Qt::green},
+        {"7 transversed", 7, true, Qt::yellow, Qt::red},   {"8 turned left", 8, true, Qt::green, Qt::blue},
+    };
+    // A large photograph is shown from its eighth-size copy, a small one straight from the file.
+    for (bool large : {false, true})
+        for (const Row& row : rows) {
+            const QSize stored = large ? QSize(1600, 800) : QSize(80, 40);
+            QTest::addRow("%s%s", row.name, large ? ", large" : "")
+                << row.orientation << (row.turned ? stored.transposed() : stored) << QColor(row.topLeft)
+                << QColor(row.bottomRight) << large;
+        }
 }
 
 // A phone photo taken sideways shows upright, in the stretched and the natural-size views alike.
@@ -111,13 +124,14 @@ void TestPictures::honoursExifOrientation()
     QFETCH(QSize, size);
     QFETCH(QColor, topLeftColour);
     QFETCH(QColor, bottomRightColour);
-    const QString path = m_dir.filePath(QStringLiteral("exif%1.jpg").arg(orientation));
-    QVERIFY(writeFile(path, withExifOrientation(m_jpeg, orientation)));
+    QFETCH(bool, large);
+    const QString path = m_dir.filePath(QStringLiteral("exif%1%2.jpg").arg(orientation).arg(large ? "L" : ""));
+    QVERIFY(writeFile(path, withExifOrientation(large ? jpegBytes(quadrants(1600, 800)) : m_jpeg, orientation)));
     PicturePtr picture = Picture::load(path);
     QVERIFY(picture);
     QCOMPARE(picture->size(), size);
-    const QImage scaled = picture->scaled(size / 2);
-    QCOMPARE(scaled.size(), size / 2);
+    const QImage scaled = picture->scaled(size / (large ? 10 : 2));
+    QCOMPARE(scaled.size(), size / (large ? 10 : 2));
     QVERIFY(near(scaled.pixelColor(2, 2), topLeftColour));
     QVERIFY(near(scaled.pixelColor(scaled.width() - 3, scaled.height() - 3), bottomRightColour));
     const QImage corner = picture->topLeft(QSize(10, 10));
