@@ -24,10 +24,10 @@ QString formatHundredths(double value, const QLocale& locale)
 double elapsedSeconds(float now, int32_t startTime)
 {
     double elapsed = static_cast<double>(now) - static_cast<double>(startTime);
-    // Both readings are times of day. A game that crossed midnight shows a difference near
-    // minus a day; a start time rounded up can also put the first readings a fraction of a
-    // second below zero, which is left as it is.
-    if (elapsed < -43200.0)
+    // Both readings are times of day. The start time is rounded to the second, so the first
+    // readings of a game may lie up to half a second below zero, which is left as it is; any
+    // difference further below zero means the game crossed midnight.
+    if (elapsed < -1.0)
         elapsed += 86400.0;
     return elapsed;
 }

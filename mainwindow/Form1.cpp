@@ -348,10 +348,10 @@ bool Form1::Form_KeyDown(int16_t KeyCode, int16_t)
 {
     if (!st.blnKeysEnabled)
         return false;
+    // An arrow key belongs to the board once play has begun, whether or not a tile can move.
     const int16_t tile = st.board.tileForKey(KeyCode);
-    if (tile < 0)
-        return false;
-    Cmd_MouseDown(tile, 1, 0, 1.0f, 1.0f);
+    if (tile >= 0)
+        Cmd_MouseDown(tile, 1, 0, 1.0f, 1.0f);
     return true;
 }
 
@@ -367,6 +367,9 @@ bool Form1::IsSolved()
 
 void Form1::Timer7_Timer()
 {
+    // The new game is on even if the last one was finished in the moment before its scramble:
+    // the replay's presses must move tiles, not ask for a new game.
+    st.blnGameOn = true;
     BuildBoard();
     st.blnCheckComplete = false;
     st.StartTime = static_cast<int32_t>(std::nearbyint(m_services.clock.secondsSinceMidnight()));
@@ -550,7 +553,7 @@ void Form1::Label2_Click(int16_t Index)
 void Form1::Cmd_GotFocus(int16_t)
 {
     // A running scramble replay is never cut short by a tile taking the focus.
-    if (st.Timer3Mode == JobReplayPress || st.Timer3Mode == JobReplayRearm)
+    if ((st.Timer3Mode == JobReplayPress || st.Timer3Mode == JobReplayRearm) && m_timer3->isEnabled())
         return;
     setTimer3Job(JobStop, kFocusStopMs);
 }
@@ -649,7 +652,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     const int16_t code = keyCodeFor(key->key());
     if (code == 0)
         return false;
-    // An arrow key that pressed a tile is used up: it does not also move the focus.
+    // An arrow key the board has taken is used up: it does not also move the focus.
     return Form_KeyDown(code, static_cast<int16_t>(key->modifiers().toInt() >> 25));
 }
 

@@ -20,8 +20,54 @@ QString fileName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// A JPEG cut short still decodes (the missing rows come out grey), so look for the
-// end-of-image marker after the last start-of-scan marker.
+// Whether the JPEG data runs to its end-of-image marker. Segments are followed by their
+// lengths and scan data up to the next marker, so that bytes a camera appends after the
+// picture (a phone's motion-photo video, say) are never taken for picture data.
+bool jpegDataComplete(const uchar* d, qint64 n)
+{
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8)
+        return false;
+    qint64 i = 2;
+    while (i < n) {
+        while (i < n && d[i] != 0xFF)  // stray bytes between segments, tolerated by decoders
+            ++i;
+        while (i < n && d[i] == 0xFF)  // fill bytes
+            ++i;
+        if (i >= n)
+            return false;
+        const uchar marker = d[i++];
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;  // markers without a length
+        if (i + 2 > n)
+            return false;
+        const int length = (d[i] << 8) | d[i + 1];
+        if (length < 2)
+            return false;
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        // Scan data: up to the next marker that is not a stuffed 0xFF or a restart.
+        for (; i + 1 < n; ++i) {
+            if (d[i] != 0xFF)
+                continue;
+            const uchar next = d[i + 1];
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                ++i;
+                continue;
+            }
+            if (next != 0xFF)
+                break;
+        }
+        if (i + 1 >= n)
+            return false;
+    }
+    return false;
+}
+
+// A JPEG cut short still decodes (the missing rows come out grey), so its data must reach
+// the end-of-image marker.
 bool jpegLooksComplete(const QString& path)
 {
     QFile file(path);
@@ -35,18 +81,7 @@ bool jpegLooksComplete(const QString& path)
         size = buffer.size();
         data = reinterpret_cast<uchar*>(buffer.data());
     }
-    if (!data)
-        return false;
-    qint64 lastScan = -1;
-    for (qint64 i = 0; i + 1 < size; ++i)
-        if (data[i] == 0xFF && data[i + 1] == 0xDA)
-            lastScan = i;
-    if (lastScan < 0)
-        return false;
-    for (qint64 i = size - 2; i > lastScan; --i)
-        if (data[i] == 0xFF && data[i + 1] == 0xD9)
-            return true;
-    return false;
+    return data && jpegDataComplete(data, size);
 }
 
 // Where a point of the picture as shown lies in the file's own (stored) orientation.

@@ -45,9 +45,11 @@ void TestClockText::elapsed_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<double>("seconds");
     QTest::newRow("same day") << 36010.5f << 36000 << 10.5;
-    QTest::newRow("start rounded up: a moment below zero") << 100.25f << 101 << -0.75;
+    QTest::newRow("start rounded up: a moment below zero") << 100.75f << 101 << -0.25;
     QTest::newRow("across midnight") << 5.0f << 86395 << 10.0;
     QTest::newRow("long game across midnight") << 3600.0f << 82800 << 7200.0;
+    QTest::newRow("more than half a day across midnight") << 45000.0f << 82800 << 48600.0;
+    QTest::newRow("started just before midnight") << 0.5f << 86400 << 0.5;
 }
 
 void TestClockText::elapsed()

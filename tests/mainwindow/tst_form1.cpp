@@ -70,6 +70,7 @@ private slots:
 
     // completion
     void completionEndsGameOnce();
+    void gameFinishedJustBeforeScramble();
     void completionAfterHelpPressRepeats();
 
     // scramble
@@ -96,6 +97,8 @@ private slots:
     void clockAcrossMidnight();
 
     // display options
+    void commandStacking_data();
+    void commandStacking();
     void showNumberTable();
     void hideImageAlternatesWidth();
     void timer4ReappliesShowNumber();
@@ -221,16 +224,16 @@ void TestForm1::tabOrder()
 {
     GameFixture g;
     Form1& f = *g.form;
+    // The named controls that take the focus, in the order Tab visits them.
+    // (The scratch surface Picture3 is never shown and takes no focus.)
+    const QList<QWidget*> expected = {f.Picture1(), f.Cmd(0),   f.Picture2(),
+                                      f.Check1(),   f.Check2(), f.Text1(),    f.Complete()};
     QList<QWidget*> order;
     QWidget* w = f.Picture1();
-    for (int i = 0; i < 7; ++i) {
-        order << w;
-        w = w->nextInFocusChain();
-        while (w && w->focusPolicy() == Qt::NoFocus)
-            w = w->nextInFocusChain();
-    }
-    QCOMPARE(order[0], f.Picture1());
-    QCOMPARE(order[1], f.Cmd(0));
+    for (int i = 0; i < 200 && (order.isEmpty() || w != f.Picture1()); ++i, w = w->nextInFocusChain())
+        if (expected.contains(w) && w->focusPolicy() != Qt::NoFocus)
+            order << w;
+    QCOMPARE(order, expected);
 }
 
 void TestForm1::loadBuildsSolvedBoard()
@@ -412,10 +415,12 @@ void TestForm1::arrowKeysPlayAndOpenNoDialog()
     QTest::keyClick(&f, Qt::Key_Down);
     QCOMPARE(f.st.board.EmptyPos, (GridPos{1, 2}));
     QCOMPARE(f.st.HitCount, int16_t(2));
-    // Down with the gap in row 1 finds nothing: no hit, no dialog.
-    QTest::keyClick(&f, Qt::Key_Down);
+    // Down with the gap in row 1 finds nothing: no hit, no dialog, and the focus stays put
+    // (moving it would cancel a pending button release).
+    QTest::keyClick(f.Cmd(0), Qt::Key_Down);
     QCOMPARE(f.st.HitCount, int16_t(2));
     QCOMPARE(g.dialog.runs, 0);
+    QCOMPARE(QApplication::focusWidget(), focused);
     // Other keys leave the board alone.
     QTest::keyClick(&f, Qt::Key_A);
     QTest::keyClick(&f, Qt::Key_Return);
@@ -467,6 +472,30 @@ void TestForm1::completionEndsGameOnce()
     QCOMPARE(g.messages.shown.size(), size_t(2));
     QCOMPARE(g.messages.shown[1].text, QStringLiteral("Do you want to new game ?"));
     QCOMPARE(f.st.HitCount, int16_t(2));
+}
+
+// The old game solved in the moment between "New Game" and its scramble: the scramble still
+// plays out in full, without asking for a new game at each of its presses.
+void TestForm1::gameFinishedJustBeforeScramble()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    f.BuildBoard();
+    f.st.blnGameOn = true;
+    f.st.blnCheckComplete = true;
+    g.press(11);  // slides down: no longer solved
+    f.Image3_Click(0);  // "New Game": the scramble starts in 300 ms
+    g.scheduler.advance(100);
+    g.press(11);  // back up: solved, the old game ends
+    QCOMPARE(g.messages.shown.size(), size_t(1));
+    QVERIFY(!f.st.blnGameOn);
+    g.scheduler.advance(200 + 1 + 49 * 60 + 10);
+    QCOMPARE(g.messages.shown.size(), size_t(1));  // no "Do you want to new game ?"
+    QVERIFY(f.st.blnGameOn);
+    QVERIFY(f.st.blnCheckComplete);
+    QVERIFY(f.Timer1().isEnabled());
+    QVERIFY(!f.st.board.allHome());
+    QVERIFY(buttonsMatchModel(f));
 }
 
 void TestForm1::completionAfterHelpPressRepeats()
@@ -583,7 +612,9 @@ void TestForm1::focusDoesNotCutReplay()
     QVERIFY(f.Timer1().isEnabled());
     QCOMPARE(f.st.HitCount, int16_t(0));
     QCOMPARE(f.st.ReplayStep, int16_t(0));
-    // Outside a replay the focus still stops the deferred-job timer.
+    // Once the replay is over, and outside a replay, the focus stops the deferred-job timer.
+    f.Cmd_GotFocus(0);
+    QCOMPARE(f.st.Timer3Mode, int32_t(JobStop));
     f.Image3_Click(2 + 1);  // "Help": job 2 pending
     f.Cmd_GotFocus(0);
     QCOMPARE(f.st.Timer3Mode, int32_t(JobStop));
@@ -821,6 +852,33 @@ void TestForm1::clockAcrossMidnight()
     g.scheduler.advance(300 + 3241 + 5000);
     QVERIFY(f.Label1(1)->text().startsWith(QStringLiteral("Time         : 8.")));
     QVERIFY(!f.Label1(1)->text().contains(QLatin1Char('-')));
+}
+
+void TestForm1::commandStacking_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QList<bool>>("atOnce");
+    QTest::addColumn<QList<bool>>("afterScramble");
+    // "New Game" raises the window before its scramble, whose end lowers it as the clock starts.
+    QTest::newRow("New Game") << 0 << QList<bool>{true} << QList<bool>{true, false};
+    QTest::newRow("Help") << 3 << QList<bool>{false, true} << QList<bool>{false, true};
+    QTest::newRow("Score") << 4 << QList<bool>{false, true} << QList<bool>{false, true};
+}
+
+// The topmost / not topmost calls of the command bar and the scramble, in order.
+void TestForm1::commandStacking()
+{
+    QFETCH(int, command);
+    QFETCH(QList<bool>, atOnce);
+    QFETCH(QList<bool>, afterScramble);
+    GameFixture g;
+    Form1& f = *g.form;
+    g.scheduler.advance(100);  // the start-up shot of Timer4
+    g.stacking.calls.clear();
+    f.Label2_Click(static_cast<int16_t>(command));
+    QCOMPARE(QList<bool>(g.stacking.calls.begin(), g.stacking.calls.end()), atOnce);
+    g.scheduler.advance(300 + 1 + 49 * 60 + 10 + 200);
+    QCOMPARE(QList<bool>(g.stacking.calls.begin(), g.stacking.calls.end()), afterScramble);
 }
 
 // "Show number": ticked always repaints and raises; cleared does so only when numbers were on.

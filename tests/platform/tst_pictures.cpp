@@ -2,6 +2,8 @@
 #include "platform/Picture.h"
 #include "tests/support/PictureFiles.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +16,8 @@ private slots:
     void initTestCase();
     void loadsAndScales();
     void topLeftIsNaturalSize();
+    void acceptsSoundJpegs_data();
+    void acceptsSoundJpegs();
     void refusesBadFiles_data();
     void refusesBadFiles();
     void honoursExifOrientation_data();
@@ -60,6 +64,38 @@ void TestPictures::topLeftIsNaturalSize()
     QVERIFY(near(corner.pixelColor(5, 35), Qt::blue));
 }
 
+void TestPictures::acceptsSoundJpegs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray jpeg = jpegBytes(quadrants(200, 100));
+    QTest::newRow("baseline") << jpeg;
+    QByteArray progressive;
+    {
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(quadrants(200, 100)));
+    }
+    QTest::newRow("progressive, many scans") << progressive;
+    // Phones append a video or other data after the end of the picture; it may hold any
+    // bytes, a start-of-scan marker among them.
+    QTest::newRow("data after the end") << jpeg + QByteArray("\xFF\xDA\x00\x08", 4) + QByteArray(4096, '\x55');
+    QTest::newRow("fill bytes before a marker") << QByteArray("\xFF\xD8\xFF\xFF", 4) + jpeg.mid(2);
+}
+
+// Sound pictures load, whatever comes after their end.
+void TestPictures::acceptsSoundJpegs()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath("sound.jpg");
+    QVERIFY(writeFile(path, bytes));
+    QString error;
+    PicturePtr picture = Picture::load(path, &error);
+    QVERIFY2(picture, qPrintable(error));
+    QVERIFY(near(picture->scaled(QSize(20, 20)).pixelColor(2, 2), Qt::red));
+}
+
 void TestPictures::refusesBadFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -68,6 +104,8 @@ void TestPictures::refusesBadFiles_data()
     QTest::newRow("zero bytes") << QByteArray() << "empty";
     QTest::newRow("not a picture") << QByteArray("GIF? no, just some words in a file") << "not a picture";
     QTest::newRow("truncated JPEG") << jpeg.left(jpeg.size() / 2) << "damaged";
+    QTest::newRow("cut just before its end marker") << jpeg.left(jpeg.size() - 2) << "damaged";
+    QTest::newRow("cut in its headers") << jpeg.left(40) << "not a picture";
     QTest::newRow("header announces 60000 x 60000") << withAnnouncedSize(jpeg, 60000, 60000) << "too large";
     QTest::newRow("header announces 30001 x 10") << withAnnouncedSize(jpeg, 30001, 10) << "too large";
 }

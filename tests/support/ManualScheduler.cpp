@@ -80,7 +80,8 @@ void ManualScheduler::advance(int64_t ms)
         if (next->onTick)
             next->onTick();
     }
-    m_now = target;
+    // A handler may have moved time further on (a message box left open for a while).
+    m_now = std::max(m_now, target);
 }
 
 void ManualScheduler::runUntilIdle(int64_t limitMs)
