@@ -364,7 +364,7 @@ void FileList::refresh()
     std::vector<FileEntry> files;
     if (!listPictureFiles(m_path, &files))
         files.clear();
-    const int row = currentRow();
+    const int row = listIndex();
     fill(files, row >= 0 ? entryText(row) : QString());
 }
 
@@ -380,6 +380,14 @@ void FileList::fill(const std::vector<FileEntry>& files, const QString& keep)
             keepRow = count() - 1;
     }
     setCurrentRow(keepRow);
+}
+
+QItemSelectionModel::SelectionFlags FileList::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (index.isValid() && (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return QItemSelectionModel::ClearAndSelect;
+    return flags;
 }
 
 QString FileList::entryText(int index) const

@@ -131,6 +131,8 @@ public:
     // Lists the folder again, keeping the selected entry if it is still there, without a click.
     void refresh();
 
+    // The selected entry, or -1 when none is. The selection follows the current entry, and
+    // the player cannot take it away without choosing another.
     int listIndex() const { return currentRow(); }
     QString entryText(int index) const;
     bool entryNameReadable(int index) const;
@@ -142,6 +144,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // A click or key never takes the selection away (Ctrl+click on the selected entry).
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
 
 private:
     void fill(const std::vector<FileEntry>& files, const QString& keep);

@@ -271,6 +271,8 @@ void Form2::okAction()
         QString error;
         if (!loadForPreview(w.File1->listIndex(), &error)) {
             tellPlayer(error + QStringLiteral("\nPlease choose another picture."));
+            if (!isOpenableFolder(w.Dir1->path()))
+                followVanishedFolder();
             return;
         }
         ChosenFileName = selectedFilePath();
@@ -343,8 +345,16 @@ void Form2::followVanishedFolder()
 {
     Form2Window& w = *m_window;
     if (!isOpenableFolder(w.Dir1->path())) {
-        // The folder itself has gone: stand in the nearest one that is still there.
+        // The folder itself has gone (its volume may have gone with it): stand in the nearest
+        // one that is still there, on the drive that holds it.
         w.Dir1->setPath(usableFolder(w.Dir1->path(), QDir::homePath()));
+        refreshDrives();
+        const QString drive = volumeRootFor(w.Dir1->path(), w.Drive1->drives());
+        if (!drive.isEmpty() && drive != w.Drive1->drive()) {
+            w.Drive1->setDriveSilently(drive);
+            refreshDrives();  // now the drive that went away can leave the list
+        }
+        m_shownDrive = w.Drive1->drive();
         return;
     }
     w.Dir1->refresh();
@@ -387,6 +397,8 @@ void Form2::File1_Click()
     w.setPreviewMessage(picture ? QString() : error);
     w.Image1->setPicture(w.Picture2->picture());
     ListFileName = w.File1->entryText(entry);
+    if (!picture && !isOpenableFolder(w.Dir1->path()))
+        followVanishedFolder();  // the folder went away: the lists move to one that is there
 }
 
 void Form2::Check1_Click()

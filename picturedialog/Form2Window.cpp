@@ -163,7 +163,8 @@ QWidget* Form2Window::createControl(int row, QWidget* container)
     const form2::ControlPlace& place = form2::kLayout[row];
     const QString name = QString::fromLatin1(place.name);
     const QString caption = place.caption ? QString::fromUtf8(place.caption) : QString();
-    const Qt::Alignment align = (place.align == form2::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+    // Captions stand at the top of their label, as on the classic desktop.
+    const Qt::Alignment align = (place.align == form2::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
 
     switch (place.kind) {
     case form2::Kind::OptionButton: {
@@ -191,6 +192,7 @@ QWidget* Form2Window::createControl(int row, QWidget* container)
         Picture2->setBackground(windowBackground());
         Picture2->setCursor(handCursor());
         Picture2->setToolTip(kPreviewTooltip);
+        Picture2->setFocusPolicy(Qt::TabFocus);
         return Picture2;
     case form2::Kind::Image: {
         auto* image = new ImageControl(container);
@@ -246,9 +248,9 @@ QWidget* Form2Window::createControl(int row, QWidget* container)
         auto* bar = new QScrollBar(Qt::Horizontal, container);
         bar->setRange(0, 255);
         bar->setValue(0);
-        // The red bar moves ten steps per arrow click, green and blue one.
+        // The red bar moves ten steps per arrow click; every other step is one.
         bar->setSingleStep(place.index == 0 ? 10 : 1);
-        bar->setPageStep(10);
+        bar->setPageStep(1);
         bar->setFocusPolicy(Qt::StrongFocus);
         HScroll1[place.index] = bar;
         return bar;

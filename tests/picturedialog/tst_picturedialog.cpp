@@ -130,12 +130,12 @@ QStringList fileEntries(const browser::FileList& list)
 }
 
 // A player's click on a file entry.
-void clickFile(browser::FileList& list, const QString& name)
+void clickFile(browser::FileList& list, const QString& name, Qt::KeyboardModifiers keys = {})
 {
     const int row = entryIndex(list, name);
     QVERIFY2(row >= 0, qPrintable(name));
     list.scrollToItem(list.item(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, keys, list.visualItemRect(list.item(row)).center());
 }
 
 void doubleClickFile(browser::FileList& list, const QString& name)
@@ -204,6 +204,7 @@ private slots:
     void unusualFileNames();
     void folderListBrowsing();
     void folderThatCannotBeOpened();
+    void folderVanishesWhileListed();
     void lockedFolder();
     void driveList();
     void previewAndStretch();
@@ -401,8 +402,8 @@ void tst_PictureDialog::tabOrder()
             order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != w.Option1);
-    const QStringList expected = {"Option1", "Option2", "File1", "Dir1", "Drive1",
-                                  "Check1", "HScroll1(0)", "HScroll1(1)", "HScroll1(2)"};
+    const QStringList expected = {"Option1", "Option2",     "Picture2",    "File1",      "Dir1",
+                                  "Drive1",  "Check1",      "HScroll1(0)", "HScroll1(1)", "HScroll1(2)"};
     QCOMPARE(order, expected);
 }
 
@@ -687,6 +688,7 @@ void tst_PictureDialog::handOver_data()
     QTest::newRow("Cancel caption") << "Label2(1)" << true << true << false << "keep.jpg" << false;
     QTest::newRow("close command") << "close" << true << true << false << "keep.jpg" << false;
     QTest::newRow("double click on a file") << "double click" << true << false << true << "%F" << false;
+    QTest::newRow("OK after Ctrl+click on the file") << "Ctrl+click, OK" << true << true << true << "%F" << false;
 }
 
 void tst_PictureDialog::handOver()
@@ -710,7 +712,12 @@ void tst_PictureDialog::handOver()
             w.close();
         else if (action == QLatin1String("double click"))
             doubleClickFile(*w.File1, QStringLiteral("b.jpg"));
-        else
+        else if (action == QLatin1String("Ctrl+click, OK")) {
+            clickFile(*w.File1, QStringLiteral("b.jpg"), Qt::ControlModifier);  // cannot unselect it
+            QCOMPARE(w.File1->listIndex(), entryIndex(*w.File1, QStringLiteral("b.jpg")));
+            QVERIFY(w.File1->currentItem()->isSelected());  // what OK takes is what the list shows
+            QTest::mouseClick(w.Image3[0], Qt::LeftButton, {}, QPoint(4, 4));
+        } else
             QTest::mouseClick(w.control(action), Qt::LeftButton, {}, QPoint(4, 4));
         openAfter = w.isVisible();
     });
@@ -906,6 +913,51 @@ void tst_PictureDialog::folderThatCannotBeOpened()
         QCOMPARE(fileEntries(*w.File1), QStringList{QStringLiteral("a.jpg")});
     });
     QCOMPARE(rig.onDisk("Dir", "001"), pics);
+}
+
+// The folder the dialog stands in disappears (a memory card pulled out) while its files are
+// listed: clicking one, or OK, moves the lists to the nearest folder that is still there.
+void tst_PictureDialog::folderVanishesWhileListed()
+{
+    const QString pics = picsWith({QStringLiteral("a.jpg")});
+    const QString card = pics + QStringLiteral("/card");
+    makeFolder(card);
+    writePicture(card + QStringLiteral("/b.jpg"));
+    writePicture(card + QStringLiteral("/c.jpg"));
+    Rig rig;
+    rig.put("Dir", "001", card);
+    rig.put("HavePic", "001", "False");
+    rig.open([&](Form2Window& w) {
+        clickFile(*w.File1, QStringLiteral("b.jpg"));
+        QVERIFY(w.Picture2->picture());
+        QVERIFY(QDir(card).removeRecursively());
+
+        // OK with the file selected: not handed over, the player is told, the lists move.
+        QTest::mouseClick(w.Image3[0], Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(w.isVisible());
+        QVERIFY(!rig.host.change);
+        QCOMPARE(rig.messages.shown.size(), size_t(1));
+        QVERIFY(rig.messages.shown.back().text.contains(QStringLiteral("b.jpg")));
+        QCOMPARE(w.Dir1->path(), pics);
+        QCOMPARE(w.File1->path(), pics);
+        QCOMPARE(fileEntries(*w.File1), QStringList{QStringLiteral("a.jpg")});
+    });
+    QCOMPARE(rig.onDisk("Dir", "001"), pics);
+
+    // The same by a click on a listed file.
+    makeFolder(card);
+    writePicture(card + QStringLiteral("/b.jpg"));
+    rig.put("Dir", "001", card);
+    rig.open([&](Form2Window& w) {
+        QVERIFY(QDir(card).removeRecursively());
+        clickFile(*w.File1, QStringLiteral("b.jpg"));
+        QVERIFY(!w.Picture2->picture());
+        QVERIFY2(w.previewMessageText().contains(QStringLiteral("b.jpg")), qPrintable(w.previewMessageText()));
+        QCOMPARE(w.Dir1->path(), pics);
+        QCOMPARE(fileEntries(*w.File1), QStringList{QStringLiteral("a.jpg")});
+        clickFile(*w.File1, QStringLiteral("a.jpg"));
+        QVERIFY(w.Picture2->picture());
+    });
 }
 
 void tst_PictureDialog::lockedFolder()
