@@ -2,9 +2,61 @@
 #include "tests/e2e/E2eSupport.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QTemporaryDir>
 
 using namespace tobble::e2e;
+
+namespace {
+
+// On screen: the square of the frame that tile `index` (0 to 14) is cut from (the frame stands
+// at (296, 3) and faces are cut 3 pixels in), and a board cell.
+QRect frameSquare(int index)
+{
+    return QRect(296 + 3 + (index % 4) * 70, 3 + 3 + (index / 4) * 70, 70, 70);
+}
+
+QRect cellRect(int row, int col)
+{
+    return QRect(8 + (col - 1) * 70, 3 + (row - 1) * 70, 70, 70);
+}
+
+// Mean difference per channel between two images of the same size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// Which frame square each board cell shows (-1 for none), comparing the inside of the tile
+// (clear of its edge and focus mark).
+QList<int> facesOnBoard(const QImage& shot)
+{
+    QList<int> faces;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            const QImage tile = shot.copy(cellRect(r, c).adjusted(8, 8, -8, -8));
+            int best = -1;
+            double bestDifference = 4.0;  // at most this far apart to count as the same square
+            for (int i = 0; i < 15; ++i) {
+                const double d = meanDifference(tile, shot.copy(frameSquare(i).adjusted(8, 8, -8, -8)));
+                if (d < bestDifference) {
+                    bestDifference = d;
+                    best = i;
+                }
+            }
+            faces << best;
+        }
+    return faces;
+}
+
+}  // namespace
 
 class TestEndToEnd : public QObject {
     Q_OBJECT
@@ -13,6 +65,7 @@ private slots:
     void cleanupTestCase();
     void startsWithSolvedBareBoard();
     void newGameScramblesAndStartsClock();
+    void showNumberPrintsOnEveryTile();
     void clickSlidesTileBesideGap();
     void arrowKeySlidesTileWithoutDialog();
     void hideImageCutsWindowAtFrame();
@@ -98,10 +151,51 @@ void TestEndToEnd::newGameScramblesAndStartsClock()
     const QPoint gap = findGap(shot);
     QVERIFY(!gap.isNull());
     QVERIFY(gap != QPoint(4, 4));  // no script ends with the gap back in its corner
-    // The tiles now carry picture faces.
-    QVERIFY(!blockIs(shot, cellCentre(gap.y() == 1 ? 2 : 1, gap.x()), kBareTile));
+    // The tiles now carry picture faces: each shows one square of the frame, all fifteen
+    // squares are there, and the gap shows none.
+    const QList<int> faces = facesOnBoard(shot);
+    QCOMPARE(faces.at((gap.y() - 1) * 4 + gap.x() - 1), -1);
+    QList<int> sorted = faces;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(sorted, (QList<int>{-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     // The time line keeps running.
     QVERIFY(waitForChange(kTimeLine, 2000));
+}
+
+// Ticking "Show number" prints each tile's number, in black with no colour stored, a little
+// below the top of the tile; clearing it takes the numbers away again.
+void TestEndToEnd::showNumberPrintsOnEveryTile()
+{
+    const QImage before = grab();
+    const QPoint gap = findGap(before);
+    QVERIFY(!gap.isNull());
+    click(kShowNumber);
+    QVERIFY(QTest::qWaitFor([&] { return grab().copy(cellRect(1, 1)) != before.copy(cellRect(1, 1))
+                                        || grab().copy(cellRect(1, 2)) != before.copy(cellRect(1, 2)); },
+                            3000));
+    const QImage numbered = grab();
+    saveShot(numbered, "03-numbers");
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            if (QPoint(c, r) == gap)
+                continue;
+            const QRect cell = cellRect(r, c);
+            int changed = 0, dark = 0, outsideTextLine = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    if (numbered.pixel(x, y) == before.pixel(x, y))
+                        continue;
+                    ++changed;
+                    dark += qGray(numbered.pixel(x, y)) < 90 ? 1 : 0;
+                    outsideTextLine += (y - cell.top() < 18 || y - cell.top() > 50) ? 1 : 0;
+                }
+            QVERIFY2(changed > 10 && dark > 5, qPrintable(QStringLiteral("tile at row %1, column %2").arg(r).arg(c)));
+            QVERIFY2(outsideTextLine <= 4, qPrintable(QStringLiteral("tile at row %1, column %2").arg(r).arg(c)));
+        }
+    click(kShowNumber);
+    QVERIFY(QTest::qWaitFor([&] { return grab().copy(cellRect(1, 1)) == before.copy(cellRect(1, 1))
+                                        && grab().copy(cellRect(1, 2)) == before.copy(cellRect(1, 2)); },
+                            3000));
 }
 
 void TestEndToEnd::clickSlidesTileBesideGap()
@@ -115,7 +209,7 @@ void TestEndToEnd::clickSlidesTileBesideGap()
     click(cellCentre(from.y(), from.x()));
     QVERIFY(QTest::qWaitFor([&] { return findGap(grab()) == from; }, 3000));
     const QImage after = grab();
-    saveShot(after, "03-after-click");
+    saveShot(after, "04-after-click");
     QCOMPARE(after.copy(QRect(cellCentre(gap.y(), gap.x()) - QPoint(20, 20), QSize(40, 40))), face);
     QVERIFY(after.copy(kHitLine) != hitsBefore);  // the hit line counted
 }
@@ -129,7 +223,7 @@ void TestEndToEnd::arrowKeySlidesTileWithoutDialog()
     const QPoint mover = down ? gap - QPoint(0, 1) : gap + QPoint(0, 1);
     keyIn(m_window, QPoint(450, 150), {down ? "Down" : "Up"});
     QVERIFY(QTest::qWaitFor([&] { return findGap(grab()) == mover; }, 3000));
-    saveShot(grab(), "04-after-arrow");
+    saveShot(grab(), "05-after-arrow");
     // Give a dialog every chance to appear: none must.
     QVERIFY(!QTest::qWaitFor([] { return !windowsNamed("Change Image").isEmpty(); }, 500));
 }
@@ -138,7 +232,7 @@ void TestEndToEnd::hideImageCutsWindowAtFrame()
 {
     click(kHideImage);
     QVERIFY(QTest::qWaitFor([&] { return grab().width() == 287; }, 3000));
-    saveShot(grab(), "05-hidden-image");
+    saveShot(grab(), "06-hidden-image");
     click(kHideImage);
     QVERIFY(QTest::qWaitFor([&] { return grab().width() == 586; }, 3000));
 }

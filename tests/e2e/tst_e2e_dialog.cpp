@@ -24,14 +24,33 @@ const QPoint kPreviewCorner(256, 25);
 // The frame's top-left corner in the main window.
 const QPoint kFrameCorner(306, 13);
 
-// Dark pixels (text) in the file list: none while it lists nothing.
-int darkPixelsInFileList(const QImage& dialog)
+// Text pixels in the file list (black, or grey while the lists are out of use): none while
+// it lists nothing.
+int darkPixelsInFileList(const QImage& dialog, int darkerThan = 80)
 {
     int dark = 0;
     for (int y = 204; y < 330; ++y)
         for (int x = 12; x < 225; ++x)
-            dark += qGray(dialog.pixel(x, y)) < 80 ? 1 : 0;
+            dark += qGray(dialog.pixel(x, y)) < darkerThan ? 1 : 0;
     return dark;
+}
+
+// The first file's row is highlighted: selected, not just listed.
+bool firstFileSelected(const QImage& dialog)
+{
+    const QColor row = dialog.pixelColor(200, kFirstFile.y());
+    const QColor below = dialog.pixelColor(200, kFirstFile.y() + 26);
+    return row != below && row.blue() > row.red() + 40;
+}
+
+// Whether the "Show number" box of the main window shows its tick (dark pixels inside it).
+bool showNumberTicked(const QImage& mainWindow)
+{
+    int dark = 0;
+    for (int y = kShowNumber.y() - 3; y <= kShowNumber.y() + 3; ++y)
+        for (int x = kShowNumber.x() - 3; x <= kShowNumber.x() + 3; ++x)
+            dark += qGray(mainWindow.pixel(x, y)) < 100 ? 1 : 0;
+    return dark > 3;
 }
 
 QImage quadrants()
@@ -79,6 +98,8 @@ void TestDialogEndToEnd::initTestCase()
     plain.fill(Qt::darkCyan);
     QVERIFY(b.write(plain));
     QVERIFY2(startGame(m_game, m_home.path(), &m_window), "the game starts and shows its window");
+    QVERIFY(QTest::qWaitFor([&] { return mainShot().width() == 586; }, 5000));
+    QVERIFY(!showNumberTicked(mainShot()));
 }
 
 void TestDialogEndToEnd::cleanupTestCase()
@@ -161,10 +182,14 @@ void TestDialogEndToEnd::choosePictureAndPlayWithIt()
 
 void TestDialogEndToEnd::reopenShowsTheSameFile()
 {
+    // Numbers on, for the next step to take off.
+    clickIn(m_window, kShowNumber);
+    QVERIFY(QTest::qWaitFor([&] { return showNumberTicked(mainShot()); }, 3000));
     const QString dialog = openDialog();
     QVERIFY(!dialog.isEmpty());
     QVERIFY2(QTest::qWaitFor([&] { return near(grabWindow(dialog).pixelColor(kPreviewCorner), Qt::red); }, 3000),
              "the file accepted before is previewed again");
+    QVERIFY2(firstFileSelected(grabWindow(dialog)), "the file accepted before is selected again");
     saveShot(grabWindow(dialog), "d04-reopened");
     QCOMPARE(grabWindow(dialog).pixelColor(kSwatch), m_swatch);
 }
@@ -184,6 +209,7 @@ void TestDialogEndToEnd::notUseImageBlanksTheTiles()
     QVERIFY(QTest::qWaitFor([&] { return mainShot().copy(kTimeLine) != timeBefore; }, 10000));
     const QImage game = mainShot();
     saveShot(game, "d05-no-picture");
+    QVERIFY(!showNumberTicked(game));  // "Show number" cleared
     const QColor background = game.pixelColor(kFrameCorner);
     int blank = 0;
     for (int r = 1; r <= 4; ++r)
@@ -206,6 +232,8 @@ void TestDialogEndToEnd::choicesSurviveARestart()
     const QImage shot = grabWindow(dialog);
     saveShot(shot, "d06-after-restart");
     QCOMPARE(shot.pixelColor(kSwatch), m_swatch);
+    // The browser stands in the folder of pictures again (greyed, as no picture is in use).
+    QVERIFY(darkPixelsInFileList(shot, 200) > 50);
 }
 
 QTEST_MAIN(TestDialogEndToEnd)
