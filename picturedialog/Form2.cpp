@@ -73,13 +73,23 @@ void Form2::showModal(MainWindowHost& host)
     w.File1->setPath(here);
     connectControls();
 
-    // Centred on the screen of the main window.
-    QScreen* screen = host.hostWindow() ? host.hostWindow()->screen() : QGuiApplication::primaryScreen();
+    // Centred on the screen of the main window, title bar and borders included. The window
+    // manager frames the dialog only once it is shown, so its frame is taken to be as wide as
+    // the main window's.
+    QWidget* main = host.hostWindow();
+    QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
     if (screen) {
-        w.winId();  // the frame is known once the window exists (where the platform says it)
+        QMargins frame;
+        if (main) {
+            const QRect outer = main->frameGeometry();
+            const QRect inner = main->geometry();
+            frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        }
         const QRect area = screen->availableGeometry();
-        const QSize frame = w.frameGeometry().size();
-        w.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+        const QSize outer = w.size().grownBy(frame);
+        const QPoint corner(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        w.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), w.size()));
     }
 
     Form_Load();
