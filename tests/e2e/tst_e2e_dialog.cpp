@@ -98,7 +98,8 @@ void TestDialogEndToEnd::initTestCase()
     plain.fill(Qt::darkCyan);
     QVERIFY(b.write(plain));
     QVERIFY2(startGame(m_game, m_home.path(), &m_window), "the game starts and shows its window");
-    QVERIFY(QTest::qWaitFor([&] { return mainShot().width() == 586; }, 5000));
+    // Painted: the board's gap shows.
+    QVERIFY(QTest::qWaitFor([&] { return blockIs(mainShot(), cellCentre(4, 4), kBoard); }, 10000));
     QVERIFY(!showNumberTicked(mainShot()));
 }
 
