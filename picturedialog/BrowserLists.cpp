@@ -110,15 +110,24 @@ bool matchesPicturePattern(const QString& name)
         || name.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
 }
 
+namespace {
+
+// The order people expect, on a collator made once per sort.
+bool peopleLess(const QCollator& collator, const QString& a, const QString& b)
+{
+    const int order = collator.compare(a, b);
+    if (order != 0)
+        return order < 0;
+    return a < b;  // names that differ in case only: a fixed order all the same
+}
+
+}  // namespace
+
 void sortForPeople(QStringList& names)
 {
     const QCollator collator = peopleCollator();
-    std::sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
-        const int order = collator.compare(a, b);
-        if (order != 0)
-            return order < 0;
-        return a < b;  // names that differ in case only: a fixed order all the same
-    });
+    std::sort(names.begin(), names.end(),
+              [&collator](const QString& a, const QString& b) { return peopleLess(collator, a, b); });
 }
 
 bool listPictureFiles(const QString& folder, std::vector<FileEntry>* files)
@@ -146,16 +155,11 @@ bool listPictureFiles(const QString& folder, std::vector<FileEntry>* files)
             continue;
         found.push_back(FileEntry{name, QFile::encodeName(name) == bytes});
     }
-    QStringList names;
-    for (const FileEntry& entry : found)
-        names << entry.name;
-    sortForPeople(names);
-    files->clear();
-    for (const QString& name : names) {
-        auto match = std::find_if(found.begin(), found.end(), [&name](const FileEntry& e) { return e.name == name; });
-        files->push_back(*match);
-        found.erase(match);
-    }
+    const QCollator collator = peopleCollator();
+    std::sort(found.begin(), found.end(), [&collator](const FileEntry& a, const FileEntry& b) {
+        return peopleLess(collator, a.name, b.name);
+    });
+    *files = std::move(found);
     return true;
 }
 

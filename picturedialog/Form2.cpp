@@ -31,6 +31,7 @@ Form2::Form2(SettingsStore& store, MessageBoxService& messages, ModalDialogServi
 
 Form2::~Form2()
 {
+    m_links.reset();
     delete m_window.data();
 }
 
@@ -58,6 +59,9 @@ void Form2::showModal(MainWindowHost& host)
         return;  // already open
     m_host = &host;
     m_window = new Form2Window(host.hostWindow());
+    m_links = std::make_unique<QObject>();
+    // Should the window go with its parent while it is open, its handlers go first.
+    QObject::connect(m_window, &Form2Window::aboutToGo, [this] { m_links.reset(); });
     Form2Window& w = *m_window;
 
     // A fresh dialog stands at the process's current drive and folder.
@@ -98,43 +102,40 @@ void Form2::showModal(MainWindowHost& host)
         Form_Unload();
 
     // The controls go with the window; nothing they do on the way out reaches the handlers.
-    if (m_window) {
-        for (QObject* child : m_window->findChildren<QObject*>())
-            child->blockSignals(true);
-        m_window->blockSignals(true);
-        delete m_window.data();
-    }
+    m_links.reset();
+    delete m_window.data();
     m_host = nullptr;
 }
 
 void Form2::connectControls()
 {
     Form2Window& w = *m_window;
-    QObject::connect(w.Drive1, &QComboBox::currentIndexChanged, &w, [this] { Drive1_Change(); });
-    QObject::connect(w.Drive1, &browser::DriveList::aboutToPopUp, &w, [this] { refreshDrives(); });
-    QObject::connect(w.Dir1, &browser::DirList::pathChanged, &w, [this] { Dir1_Change(); });
-    QObject::connect(w.Dir1, &browser::DirList::openRequested, &w, [this](const QString& path) { openFolder(path); });
-    QObject::connect(w.File1, &QListWidget::currentRowChanged, &w, [this](int row) {
+    QObject* links = m_links.get();
+    QObject::connect(w.Drive1, &QComboBox::currentIndexChanged, links, [this] { Drive1_Change(); });
+    QObject::connect(w.Drive1, &browser::DriveList::aboutToPopUp, links, [this] { refreshDrives(); });
+    QObject::connect(w.Dir1, &browser::DirList::pathChanged, links, [this] { Dir1_Change(); });
+    QObject::connect(w.Dir1, &browser::DirList::openRequested, links, [this](const QString& path) { openFolder(path); });
+    QObject::connect(w.File1, &QListWidget::currentRowChanged, links, [this](int row) {
         if (row >= 0)
             File1_Click();
     });
-    QObject::connect(w.File1, &browser::FileList::entryClickedAgain, &w, [this] { File1_Click(); });
-    QObject::connect(w.File1, &QListWidget::itemDoubleClicked, &w, [this] { File1_DblClick(); });
-    QObject::connect(w.Check1, &QCheckBox::toggled, &w, [this] { Check1_Click(); });
-    QObject::connect(w.Option1, &QRadioButton::toggled, &w, [this](bool on) {
+    QObject::connect(w.File1, &browser::FileList::entryClickedAgain, links, [this] { File1_Click(); });
+    QObject::connect(w.File1, &QListWidget::itemDoubleClicked, links, [this] { File1_DblClick(); });
+    QObject::connect(w.Check1, &QCheckBox::toggled, links, [this] { Check1_Click(); });
+    QObject::connect(w.Option1, &QRadioButton::toggled, links, [this](bool on) {
         if (on)
             Option1_Click();
     });
-    QObject::connect(w.Option2, &QRadioButton::toggled, &w, [this](bool on) {
+    QObject::connect(w.Option2, &QRadioButton::toggled, links, [this](bool on) {
         if (on)
             Option2_Click();
     });
     for (int16_t i = 0; i < 3; ++i)
-        QObject::connect(w.HScroll1[i], &QScrollBar::valueChanged, &w, [this, i] { HScroll1_Change(i); });
-    QObject::connect(w.Picture2, &PictureBox::resized, &w, [this] { Picture2_Resize(); });
+        QObject::connect(w.HScroll1[i], &QScrollBar::valueChanged, links, [this, i] { HScroll1_Change(i); });
+    QObject::connect(w.Picture2, &PictureBox::resized, links, [this] { Picture2_Resize(); });
     for (int16_t i = 0; i < 2; ++i) {
-        QObject::connect(w.Image3[i], &ImageControl::clicked, &w, [this, i] { Image3_Click(i); });
-        QObject::connect(w.Label2[i], &ClickLabel::clicked, &w, [this, i] { Label2_Click(i); });
+        QObject::connect(w.Image3[i], &ImageControl::clicked, links, [this, i] { Image3_Click(i); });
+        QObject::connect(w.Label2[i], &ClickLabel::clicked, links, [this, i] { Label2_Click(i); });
     }
 }
 

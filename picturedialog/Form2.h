@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace tobble {
 
@@ -97,6 +98,9 @@ private:
     ModalDialogService& m_modal;
     MainWindowHost* m_host = nullptr;
     QPointer<Form2Window> m_window;
+    // The context of the handlers' connections for one opening: dropped before the window is
+    // destroyed, so that nothing its controls do on the way out reaches a handler.
+    std::unique_ptr<QObject> m_links;
     QString m_shownDrive;  // the drive the folder list stands on, to go back to after a failure
     bool m_lastSaveSucceeded = true;
 };

@@ -158,6 +158,11 @@ Form2Window::Form2Window(QWidget* parent)
         tabOrder.front().second->setFocus();
 }
 
+Form2Window::~Form2Window()
+{
+    emit aboutToGo();
+}
+
 QWidget* Form2Window::createControl(int row, QWidget* container)
 {
     const form2::ControlPlace& place = form2::kLayout[row];

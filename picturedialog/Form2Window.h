@@ -39,6 +39,7 @@ class Form2Window : public QDialog {
     Q_OBJECT
 public:
     explicit Form2Window(QWidget* parent = nullptr);
+    ~Form2Window() override;
 
     // The controls, by the names the game uses.
     QRadioButton* Option1 = nullptr;
@@ -76,6 +77,10 @@ public:
     static void setListColours(QWidget* list, const QColor& background, const QColor& text);
     static QColor listBackground(const QWidget* list);
     static QColor listText(const QWidget* list);
+
+signals:
+    // Sent as the window starts to go, before its controls are destroyed.
+    void aboutToGo();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

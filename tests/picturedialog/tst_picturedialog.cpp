@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -30,7 +31,7 @@ namespace {
 
 class FakeHost final : public MainWindowHost {
 public:
-    QWidget* hostWindow() override { return nullptr; }
+    QWidget* hostWindow() override { return window; }
     QIcon hostIcon() const override { return icon; }
     void setStretchedViewVisible(bool visible) override { stretched = visible; }
     void setPicFileName(const QString& path) override { pic = path; }
@@ -38,6 +39,7 @@ public:
     void setChangePicture(bool changed) override { change = changed; }
     bool changePicture() const override { return change; }
 
+    QWidget* window = nullptr;
     QIcon icon;
     bool stretched = true;
     QString pic = QStringLiteral("keep.jpg");
@@ -190,6 +192,7 @@ private slots:
     void cancelStillStoresColourAndPlace();
     void notUseImageClearsStoredPicture();
     void freshRunCancelForgetsOldFilename();
+    void mainWindowGoesWhileOpen();
     void unwritableStoreDoesNotStopTheDialog();
 
     // OK, Cancel and the hand-over
@@ -652,6 +655,26 @@ void tst_PictureDialog::freshRunCancelForgetsOldFilename()
     QCOMPARE(rig.onDisk("FilenameOnly", "001"), QStringLiteral("a.jpg"));
 }
 
+// The main window going away while the dialog is open takes the dialog with it, quietly.
+void tst_PictureDialog::mainWindowGoesWhileOpen()
+{
+    const QString pics = picsWith({QStringLiteral("a.jpg"), QStringLiteral("b.jpg")});
+    Rig rig;
+    rig.put("Dir", "001", pics);
+    rig.put("HavePic", "001", "False");
+    rig.host.window = new QWidget;
+    rig.open([&](Form2Window& w) {
+        QCOMPARE(w.parentWidget(), rig.host.window);
+        clickFile(*w.File1, QStringLiteral("b.jpg"));
+        rig.trace.clear();
+        delete rig.host.window;
+    });
+    rig.host.window = nullptr;
+    QVERIFY(!rig.form.window());
+    QVERIFY(rig.trace.isEmpty());  // no handler ran on the way out
+    rig.open([&](Form2Window& w) { QCOMPARE(w.File1->count(), 2); });
+}
+
 void tst_PictureDialog::unwritableStoreDoesNotStopTheDialog()
 {
     // A file stands where the settings folder should be: nothing can be written.
@@ -800,9 +823,12 @@ void tst_PictureDialog::unusualFileNames()
 {
     const QString thai = QStringLiteral("ภาพ ทะเล.jpg");
     const QString pics = picsWith({thai, QStringLiteral("my photo.jpg")});
+    const std::string badName = QFile::encodeName(pics).toStdString() + "/bad\xff\xfe.jpg";
+    // QDir leaves such names out, so the temporary folder cannot remove it by itself.
+    const auto removeBad = qScopeGuard([&] { std::filesystem::remove(badName); });
     {
         // A name whose bytes are not valid UTF-8.
-        std::ofstream out(QFile::encodeName(pics).toStdString() + "/bad\xff\xfe.jpg", std::ios::binary);
+        std::ofstream out(badName, std::ios::binary);
         const QByteArray jpeg = jpegBytes(quadrants(32, 32));
         out.write(jpeg.constData(), jpeg.size());
         QVERIFY(out.good());
@@ -836,8 +862,6 @@ void tst_PictureDialog::unusualFileNames()
         QCOMPARE(w.File1->entryText(w.File1->listIndex()), thai);
         QCOMPARE(w.Picture2->picture()->path(), pics + QLatin1Char('/') + thai);
     });
-    // QDir leaves such names out, so the temporary folder cannot remove it by itself.
-    std::filesystem::remove(QFile::encodeName(pics).toStdString() + "/bad\xff\xfe.jpg");
 }
 
 void tst_PictureDialog::folderListBrowsing()
@@ -971,6 +995,10 @@ void tst_PictureDialog::lockedFolder()
     Rig rig;
     rig.put("Dir", "001", pics);
     rig.put("HavePic", "001", "False");
+    // However the test ends, the folder can be removed again.
+    const auto unlock = qScopeGuard([&] {
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
     QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
     rig.open([&](Form2Window& w) {
         doubleClickFolder(*w.Dir1, locked);

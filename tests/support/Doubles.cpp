@@ -2,6 +2,7 @@
 #include "tests/support/Doubles.h"
 
 #include <QDialog>
+#include <QPointer>
 
 namespace tobble::testing {
 
@@ -23,6 +24,7 @@ int ScriptedModalDialog::exec(QDialog& dialog)
     ++runs;
     int result = QDialog::Rejected;
     QObject::connect(&dialog, &QDialog::finished, &dialog, [&result](int r) { result = r; });
+    const QPointer<QDialog> alive(&dialog);  // the script may destroy it, as a real loop allows
     dialog.setModal(true);
     dialog.show();
     if (!m_scripts.empty()) {
@@ -33,8 +35,8 @@ int ScriptedModalDialog::exec(QDialog& dialog)
         if (step.script)
             step.script(dialog);
     }
-    if (dialog.isVisible())
-        dialog.reject();
+    if (alive && alive->isVisible())
+        alive->reject();
     return result;
 }
 
