@@ -367,6 +367,8 @@ bool Form1::IsSolved()
 
 void Form1::Timer7_Timer()
 {
+    if (m_unloaded)
+        return;
     // The new game is on even if the last one was finished in the moment before its scramble:
     // the replay's presses must move tiles, not ask for a new game.
     st.blnGameOn = true;
@@ -450,6 +452,10 @@ void Form1::moveLabel2(int index, double dLeft, double dTop)
 
 void Form1::Image3_Click(int16_t Index)
 {
+    // A press that arrives after the window was unloaded (an answer to a message box that was
+    // open as it closed) finds no board to act on.
+    if (m_unloaded)
+        return;
     st.blnGameOn = true;
     st.PressedButton = Index;
     if (Index >= 0 && Index < 5)
@@ -519,30 +525,28 @@ void Form1::exitGame()
 
 void Form1::unloadWindow()
 {
-    if (m_unloaded)
-        return;
-    Form_Unload();
-    m_unloaded = true;
-    m_timer1->setEnabled(false);
-    m_timer3->setEnabled(false);
-    m_timer4->setEnabled(false);
-    m_timer7->setEnabled(false);
-    close();
-    emit unloaded();
+    if (unloadOnce())
+        close();
 }
 
 void Form1::closeEvent(QCloseEvent* event)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        Form_Unload();
-        m_timer1->setEnabled(false);
-        m_timer3->setEnabled(false);
-        m_timer4->setEnabled(false);
-        m_timer7->setEnabled(false);
-        emit unloaded();
-    }
+    unloadOnce();
     event->accept();
+}
+
+bool Form1::unloadOnce()
+{
+    if (m_unloaded)
+        return false;
+    m_unloaded = true;
+    Form_Unload();
+    m_timer1->setEnabled(false);
+    m_timer3->setEnabled(false);
+    m_timer4->setEnabled(false);
+    m_timer7->setEnabled(false);
+    emit unloaded();
+    return true;
 }
 
 void Form1::Label2_Click(int16_t Index)
@@ -653,7 +657,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     if (code == 0)
         return false;
     // An arrow key the board has taken is used up: it does not also move the focus.
-    return Form_KeyDown(code, static_cast<int16_t>(key->modifiers().toInt() >> 25));
+    return Form_KeyDown(code, shiftCode(key->modifiers()));
 }
 
 }  // namespace tobble

@@ -134,6 +134,8 @@ private:
     void changeImage();
     void exitGame();
     void unloadWindow();
+    // Unloads the window the first time it is asked; false when it had been unloaded already.
+    bool unloadOnce();
     void setClientWidthTwips(int twips);
 
     Form1Services m_services;

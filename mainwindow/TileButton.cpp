@@ -25,6 +25,8 @@ int16_t buttonCode(Qt::MouseButton button)
     }
 }
 
+}  // namespace
+
 int16_t shiftCode(Qt::KeyboardModifiers modifiers)
 {
     int16_t code = 0;
@@ -36,7 +38,6 @@ int16_t shiftCode(Qt::KeyboardModifiers modifiers)
         code |= 4;
     return code;
 }
-}  // namespace
 
 TileButton::TileButton(int16_t index, QWidget* parent)
     : QAbstractButton(parent), m_index(index)

@@ -7,6 +7,9 @@
 
 namespace tobble {
 
+// The Shift argument of the game's mouse and key handlers: 1 Shift, 2 Ctrl, 4 Alt, added up.
+int16_t shiftCode(Qt::KeyboardModifiers modifiers);
+
 class TileButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -9,6 +9,10 @@ namespace tobble {
 
 void installFontSubstitutions()
 {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     // Wine's Tahoma (fonts-wine) lies outside the folders fontconfig searches: make it known,
     // so that "Tahoma" gets its own metrics; DejaVu Sans stands in where it is not installed.
     for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})

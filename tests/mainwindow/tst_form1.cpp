@@ -813,6 +813,16 @@ void TestForm1::exitUnloads()
     QVERIFY(f.isUnloaded());
     QCOMPARE(f.cmdCount(), int16_t(1));
     QVERIFY(!f.isVisible());
+
+    // A "New Game" that arrives after the unload (the answer to a box that was open as the
+    // window closed) starts nothing, and the window stays closed.
+    g.stacking.calls.clear();
+    f.Image3_Click(0);
+    QVERIFY(!f.Timer7().isEnabled());
+    g.scheduler.advance(5000);
+    QVERIFY(g.stacking.calls.empty());
+    QVERIFY(!f.isVisible());
+    QCOMPARE(unloaded.count(), 1);
 }
 
 void TestForm1::doubleClickOnFrameChangesImage()
