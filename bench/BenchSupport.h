@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
 
@@ -55,9 +56,12 @@ inline QString largeJpeg(int width, int height)
                            qBound(0, qBlue(p) + grain, 255));
         }
     }
-    QImageWriter writer(path, "jpeg");
+    // Written whole or not at all, so that an interrupted run never leaves half a photograph
+    // for the next one to find.
+    QSaveFile file(path);
+    QImageWriter writer(&file, "jpeg");
     writer.setQuality(90);
-    if (!writer.write(image))
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(image) || !file.commit())
         qFatal("cannot write the test photograph %s: %s", qPrintable(path), qPrintable(writer.errorString()));
     return path;
 }

@@ -16,6 +16,10 @@ void BM_LoadIntoFrame(benchmark::State& state)
     const QString path = bench::largeJpeg(6000, 4000);
     for (auto _ : state) {
         PicturePtr picture = Picture::load(path);
+        if (!picture) {
+            state.SkipWithError("the photograph did not load");
+            break;
+        }
         QImage stretched = picture->scaled(kFrame);
         QImage corner = picture->topLeft(kFrame);
         benchmark::DoNotOptimize(stretched.constBits());
@@ -48,7 +52,10 @@ int main(int argc, char** argv)
         std::printf("(the peak below may include making the test photograph)\n");
     const double before = bench::peakRssMiB();
     {
-        PicturePtr picture = Picture::load(path);
+        QString error;
+        PicturePtr picture = Picture::load(path, &error);
+        if (!picture)
+            qFatal("the photograph did not load: %s", qPrintable(error));
         QImage stretched = picture->scaled(kFrame);
         QImage corner = picture->topLeft(kFrame);
         std::printf("one load of a 6000 x 4000 JPEG into a %d x %d frame: peak RSS %.1f MiB (%.1f MiB before)\n",

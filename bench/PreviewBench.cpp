@@ -1,6 +1,6 @@
 // How quickly the picture dialog previews a 24-megapixel photograph: the player clicks the file
 // in the file list (File1_Click loads and checks it) and the preview box shows it, decoded at the
-// box's size. A full decode of the same file is timed beside it for comparison.
+// box's size. (PictureLoadBench times a full decode of the same photograph for comparison.)
 //
 // Run: ./bench/PreviewBench (build with -DCMAKE_BUILD_TYPE=Release)
 #include "bench/BenchSupport.h"
@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QImageReader>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -97,19 +96,6 @@ void BM_PreviewPhotoInDialog(benchmark::State& state)
     state.SetLabel(state.range(0) ? "stretched" : "natural size");
 }
 BENCHMARK(BM_PreviewPhotoInDialog)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-
-// For comparison: decoding the whole photograph at full size.
-void BM_FullDecode(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QImageReader reader(photo().path);
-        const QImage image = reader.read();
-        if (image.isNull())
-            state.SkipWithError("the photograph did not decode");
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_FullDecode)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
