@@ -4,7 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "resources.h"
-#include "tests/mainwindow/GameFixture.h"
+#include "tests/support/GameFixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

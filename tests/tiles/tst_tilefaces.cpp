@@ -2,7 +2,7 @@
 #include "picturedialog/SettingsEntries.h"
 #include "platform/Fonts.h"
 #include "resources.h"
-#include "tests/mainwindow/GameFixture.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/PictureFiles.h"
 #include "tiles/TileFaces.h"
 
