@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Language.h"
+#include "platform/Look.h"
 #include "platform/PictureService.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <future>
 
 int main(int argc, char* argv[])
 {
@@ -35,6 +37,8 @@ int main(int argc, char* argv[])
     }();
     if (options.exitNow)
         return options.exitCode;
+    // The font configuration is read while the display is opened and Qt starts.
+    tobble::FontConfigWarmUp fontConfig;
     const QString problem = tobble::displayProblem(options.platform, options.display);
     if (!problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
@@ -44,6 +48,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(TOBBLE_APP_ID));
     tobbleInitResources();
+    // The built-in art is decoded while the main window's controls are made.
+    const qreal dpr = app.devicePixelRatio();
+    std::shared_future<tobble::StartArt> startArt = std::async(std::launch::async, [dpr] { return tobble::StartArt::load(dpr); });
+    fontConfig.finish();
     tobble::installTranslation();
     tobble::installFontSubstitutions();
     QApplication::setFont(tobble::dialogFont());
@@ -58,11 +66,12 @@ int main(int argc, char* argv[])
     tobble::SettingsStore settings;
     tobble::ThreadPictureRunner pictureWorker;
     tobble::PictureService pictures(pictureWorker);
-    pictures.setDevicePixelRatio(app.devicePixelRatio());
+    pictures.setDevicePixelRatio(dpr);
     tobble::Form2 pictureDialog(settings, messages, modal, &pictures);
 
     tobble::Form1 window(tobble::Form1Services{timers, messages, sound, clock, random, stacking, settings,
-                                               pictureDialog, tobble::soundFolder(), &pictures});
+                                               pictureDialog, tobble::soundFolder(), &pictures,
+                                               [&startArt] { return startArt.get(); }});
     // The game ends when the main window says so (after Exit's farewell sound), not when its
     // last window is closed or hidden.
     QApplication::setQuitOnLastWindowClosed(false);

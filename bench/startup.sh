@@ -4,6 +4,7 @@
 #
 #   bench/setup                  # once: installs what this benchmark needs (sgt-puzzles, xvfb)
 #   bench/startup.sh [runs] [build-folder]     (default: 20 runs, build-release)
+#   TOBBLE_STARTUP_ALSO=before:/path/to/an/older/tobble-puzzle bench/startup.sh   # adds a program
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-20}"
@@ -13,18 +14,31 @@ for t in tobble-puzzle bench/EmptyWindow bench/map-timer; do
 done
 
 work="$(mktemp -d)"
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+bus=""
+trap 'kill "$xvfb" $bus 2>/dev/null || true; rm -rf "$work"' EXIT
 # A fresh home for the game's settings and caches, so every run starts as a first run does.
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/run"; mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
-display=":$((RANDOM % 400 + 500))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# A display number nobody holds: neither a lock file nor a socket of that number.
+display=""
+for n in $(shuf -i 500-899 -n 40); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display number" >&2; exit 2; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY="$display" QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 2; }
+# A session bus, as a desktop has one: without it every Qt and GTK program would try to start one
+# for the screen reader's bridge, and time that no player sees would be counted.
+dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$work/bus-address" 4>"$work/bus-pid"
+bus="$(cat "$work/bus-pid")"
+export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus-address")"
 
 programs=("game:$build/tobble-puzzle" "empty:$build/bench/EmptyWindow")
 if [ -x /usr/games/sgt-fifteen ]; then programs+=("sgt-fifteen:/usr/games/sgt-fifteen"); fi
+if [ -n "${TOBBLE_STARTUP_ALSO:-}" ]; then programs+=("$TOBBLE_STARTUP_ALSO"); fi
 for p in "${programs[@]}"; do : > "$work/${p%%:*}"; done
 "$build/bench/map-timer" "$build/bench/EmptyWindow" >/dev/null  # warm the file cache
 "$build/bench/map-timer" "$build/tobble-puzzle" >/dev/null

@@ -85,7 +85,6 @@ Form1::Form1(Form1Services services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(text(kCaption));
-    setWindowIcon(gameIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setClientWidthTwips(form1::kClientWidth);
@@ -114,6 +113,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     qApp->installEventFilter(this);
     m_playerHelp = std::make_unique<PlayerHelp>(*this, m_services.timers, m_services.messages,
                                                 m_services.settings.filePath(settings::kApp));
+    applyArt(m_services.startArt ? m_services.startArt() : StartArt::load(devicePixelRatioF()));
 }
 
 Form1::~Form1()
@@ -124,8 +124,6 @@ Form1::~Form1()
 
 void Form1::createControls()
 {
-    const QCursor hand = handCursor();
-
     m_picture1 = new PictureBox(this);
     placeControl(m_picture1, "Picture1");
     m_picture1->setBackground(QColor(0xC0, 0xC0, 0xFF));
@@ -141,8 +139,6 @@ void Form1::createControls()
     m_picture2 = new PictureBox(this);
     placeControl(m_picture2, "Picture2");
     m_picture2->setBackground(systemWindowColour());
-    m_picture2->setPicture(Picture::builtIn(QStringLiteral(":/pictures/frame-shown.jpg"), false));
-    m_picture2->setCursor(hand);
     m_picture2->setToolTip(text(kFrameTip));
     m_picture2->setFocusPolicy(Qt::StrongFocus);
     connect(m_picture2, &PictureBox::resized, this, [this] { Picture2_Resize(); });
@@ -150,7 +146,6 @@ void Form1::createControls()
 
     m_image1 = new ImageControl(m_picture2);
     placeControl(m_image1, "Image1");
-    m_image1->setPicture(Picture::builtIn(QStringLiteral(":/pictures/display-shown.jpg"), true, devicePixelRatioF()));
     m_image1->hide();
     connect(m_image1, &ImageControl::doubleClicked, this, [this] { Image1_DblClick(); });
 
@@ -184,20 +179,14 @@ void Form1::createControls()
 
     m_imagePicReal = new ImageControl(this);
     placeControl(m_imagePicReal, "ImagePicReal");
-    m_imagePicReal->setImage(buttonFace(false));
-    m_imagePicReal->setCursor(hand);
     m_imagePicReal->hide();
     m_imagePicClick = new ImageControl(this);
     placeControl(m_imagePicClick, "ImagePicClick");
-    m_imagePicClick->setImage(buttonFace(true));
-    m_imagePicClick->setCursor(hand);
     m_imagePicClick->hide();
 
     for (int i = 0; i < 3; ++i) {
         m_image3[i] = new ImageControl(this);
         placeControl(m_image3[i], QStringLiteral("Image3(%1)").arg(i).toLatin1().constData());
-        m_image3[i]->setImage(m_imagePicReal->image());
-        m_image3[i]->setCursor(hand);
         connect(m_image3[i], &ImageControl::clicked, this, [this, i] { Image3_Click(static_cast<int16_t>(i)); });
     }
 
@@ -215,7 +204,6 @@ void Form1::createControls()
         labelPalette.setColor(QPalette::WindowText, Qt::white);
         m_label2[i]->setPalette(labelPalette);
         m_label2[i]->setAttribute(Qt::WA_TranslucentBackground);
-        m_label2[i]->setCursor(hand);
         connect(m_label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(static_cast<int16_t>(i)); });
     }
 
@@ -242,6 +230,24 @@ void Form1::createControls()
     setTabOrder(m_check1, m_check2);
     setTabOrder(m_check2, m_text1);
     setTabOrder(m_text1, m_complete);
+}
+
+void Form1::applyArt(const StartArt& art)
+{
+    setWindowIcon(art.gameIcon());
+    m_picture2->setPicture(art.frame);
+    m_image1->setPicture(art.display);
+    m_imagePicReal->setImage(art.faceNormal);
+    m_imagePicClick->setImage(art.facePressed);
+    for (ImageControl* face : m_image3)
+        face->setImage(art.faceNormal);
+    const QCursor hand = art.handCursor();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_picture2, m_imagePicReal, m_imagePicClick})
+        control->setCursor(hand);
+    for (ImageControl* face : m_image3)
+        face->setCursor(hand);
+    for (ClickLabel* caption : m_label2)
+        caption->setCursor(hand);
 }
 
 TileButton* Form1::createTile(int16_t index)

@@ -5,6 +5,7 @@
 #include "mainwindow/TileButton.h"
 #include "picturedialog/MainWindowHost.h"
 #include "platform/Controls.h"
+#include "platform/Look.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/PictureService.h"
@@ -15,6 +16,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,9 @@ struct Form1Services {
     // Decodes the player's pictures, shared with the picture dialog so that one choice is decoded
     // once; without one, pictures are decoded in place.
     PictureService* pictures = nullptr;
+    // Hands over the built-in art, which start-up decodes beside the window's creation; it is
+    // asked for once, after the controls are made. Without one, the art is decoded in place.
+    std::function<StartArt()> startArt = nullptr;
 };
 
 class Form1 : public QWidget, public MainWindowHost {
@@ -138,6 +143,7 @@ protected:
 
 private:
     void createControls();
+    void applyArt(const StartArt& art);
     TileButton* createTile(int16_t index);
     void setTimer3Job(int32_t job, int intervalMs);
     void moveLabel2(int index, double dLeft, double dTop);

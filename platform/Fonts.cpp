@@ -5,7 +5,44 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 namespace tobble {
+
+namespace {
+
+// Wine's Tahoma (fonts-wine) lies outside the folders fontconfig searches: it is made known the
+// first time a "Tahoma" font is asked for, so that it gets its own metrics. Only the picture
+// dialog uses it, and adding a font makes Qt list every installed font again, which start-up
+// need not pay for. DejaVu Sans stands in where it is not installed.
+void registerWineTahoma()
+{
+    static const bool registered = [] {
+        for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+            if (QFile::exists(QString::fromLatin1(file)))
+                QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+}  // namespace
+
+FontConfigWarmUp::FontConfigWarmUp()
+    : m_thread([] { FcInit(); })
+{
+}
+
+FontConfigWarmUp::~FontConfigWarmUp()
+{
+    finish();
+}
+
+void FontConfigWarmUp::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
 
 void installFontSubstitutions()
 {
@@ -13,11 +50,6 @@ void installFontSubstitutions()
     if (installed)
         return;
     installed = true;
-    // Wine's Tahoma (fonts-wine) lies outside the folders fontconfig searches: make it known,
-    // so that "Tahoma" gets its own metrics; DejaVu Sans stands in where it is not installed.
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(QString::fromLatin1(file)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
     for (const char* name : {"Microsoft Sans Serif", "Microsoft Sans serif", "MS Sans Serif"})
         QFont::insertSubstitutions(QString::fromLatin1(name),
@@ -27,6 +59,8 @@ void installFontSubstitutions()
 
 QFont namedFont(const QString& family, double points, bool bold, bool italic)
 {
+    if (family == QLatin1String("Tahoma"))
+        registerWineTahoma();
     QFont font(family);
     font.setPointSizeF(points);
     font.setBold(bold);

@@ -3,8 +3,24 @@
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 namespace tobble {
+
+// Reads the system's font configuration on a thread of its own, beside the rest of start-up.
+// finish() waits for it; call it before the first text is laid out, so the window's thread
+// never reads the configuration a second time alongside.
+class FontConfigWarmUp {
+public:
+    FontConfigWarmUp();
+    ~FontConfigWarmUp();
+    FontConfigWarmUp(const FontConfigWarmUp&) = delete;
+    FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
+    void finish();
+
+private:
+    std::thread m_thread;
+};
 
 // Maps the Windows font names the layout uses onto installed look-alikes. Call once at start.
 void installFontSubstitutions();

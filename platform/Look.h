@@ -1,9 +1,13 @@
 // Shared looks of both windows: the hand cursor and the purple button faces.
 #pragma once
 
+#include "platform/Picture.h"
+
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QList>
+#include <memory>
 
 namespace tobble {
 
@@ -13,5 +17,21 @@ QCursor handCursor();
 QImage buttonFace(bool pressed);
 // The game's icon, in every size the resources carry.
 QIcon gameIcon();
+
+// The built-in art the main window shows at start, decoded in one go. Decoding touches no
+// window and no screen, so start-up runs it on a thread of its own beside the other work.
+struct StartArt {
+    std::shared_ptr<const Picture> frame;    // the frame's picture, at natural size
+    std::shared_ptr<const Picture> display;  // the picture stretched over the display view
+    QImage faceNormal;
+    QImage facePressed;
+    QImage hand;
+    QList<QImage> icon;
+
+    static StartArt load(qreal devicePixelRatio);
+    // These two make pixmaps, so they belong to the window's thread.
+    QCursor handCursor() const;
+    QIcon gameIcon() const;
+};
 
 }  // namespace tobble

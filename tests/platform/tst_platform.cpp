@@ -530,7 +530,7 @@ void TestPlatform::layoutFontsFindTheirSubstitutes_data()
     QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif" << "Liberation Sans";
     QTest::newRow("Microsoft Sans serif") << "Microsoft Sans serif" << "Liberation Sans";
     QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-    QTest::newRow("Tahoma") << "Tahoma" << "Tahoma";  // fonts-wine's, registered at start
+    QTest::newRow("Tahoma") << "Tahoma" << "Tahoma";  // fonts-wine's, registered when first asked for
 }
 
 void TestPlatform::layoutFontsFindTheirSubstitutes()
