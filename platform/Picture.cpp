@@ -1,6 +1,8 @@
 // Reading, checking and decoding picture files without ever holding a large photograph at full size.
 #include "platform/Picture.h"
 
+#include "platform/JpegViews.h"
+
 #include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QImageReader>
 #include <QPoint>
 #include <QRect>
+#include <QTransform>
 #include <algorithm>
 
 namespace tobble {
@@ -169,6 +172,16 @@ QPoint shownToStored(QPoint p, QSize stored, int transform)
     return QPoint(x, y);
 }
 
+// An image in the file's stored orientation turned the way its EXIF orientation says, as Qt's
+// readers turn it: mirrored and flipped first, then turned a quarter clockwise.
+QImage shownFromStored(const QImage& image, int transform)
+{
+    QImage shown = (transform & (kMirror | kFlip)) ? image.mirrored(transform & kMirror, transform & kFlip) : image;
+    if (transform & kRotate90)
+        shown = shown.transformed(QTransform().rotate(90));
+    return shown;
+}
+
 QString megabytes(qint64 bytes)
 {
     return QString::number((bytes + (1 << 20) - 1) >> 20);
@@ -318,6 +331,45 @@ struct PictureDecoding {
             picture->m_stretchNeed = reuse->m_stretchNeed;
             picture->m_corner = reuse->m_corner;
         }
+        // The region of the stored picture that the natural-size corner shows.
+        auto cornerClip = [&] {
+            const QSize wanted = needs.corner.boundedTo(picture->m_size);
+            const QPoint a = shownToStored(QPoint(0, 0), stored, transform);
+            const QPoint b = shownToStored(QPoint(wanted.width() - 1, wanted.height() - 1), stored, transform);
+            return QRect(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+        };
+        // Every decode of a JPEG reads all of its data whatever the size it is decoded to, so it
+        // is decoded once at the smallest of its cheap scales (a half, a quarter, an eighth) that
+        // still covers every stretched view.
+        const QSize need = (transform & kRotate90) ? needs.stretch.transposed() : needs.stretch;
+        int scale = 1;
+        if (jpeg) {
+            scale = 8;
+            while (scale > 1 && (stored.width() / scale < need.width() || stored.height() / scale < need.height()))
+                scale /= 2;
+        }
+        // A large progressive JPEG has its scans read once, with libjpeg, for both views: the
+        // eighth-size copy comes from the coefficients as they stand, without decoding a pixel.
+        if (picture->m_stretched.isNull() && scale == 8 && working > 0) {
+            if (stopped())
+                return false;
+            const bool wantCorner = !needs.corner.isEmpty() && picture->m_corner.isNull();
+            JpegViews views;
+            switch (readJpegViews(reinterpret_cast<const uchar*>(bytes.constData()), std::size_t(bytes.size()),
+                                  wantCorner ? cornerClip() : QRect(), cancel, &views)) {
+            case JpegViewsResult::Done:
+                picture->m_stretched = shownFromStored(views.eighth, transform);
+                if (wantCorner)
+                    picture->m_corner = shownFromStored(views.region, transform);
+                break;
+            case JpegViewsResult::Cancelled:
+                return fail(PictureProblem::Cancelled, QString());
+            case JpegViewsResult::Damaged:
+                return fail(PictureProblem::Damaged, damaged);
+            case JpegViewsResult::Unsupported:
+                break;  // decoded below, by Qt's reader
+            }
+        }
         if (picture->m_stretched.isNull()) {
             if (stopped())
                 return false;
@@ -325,17 +377,8 @@ struct PictureDecoding {
             QImageReader reader(&buffer, format);
             reader.setAutoTransform(true);
             reader.setAllocationLimit(allocationLimitMb);
-            // Every decode of a JPEG reads all of its data whatever the size it is decoded to, so
-            // it is decoded once at the smallest of its cheap scales (a half, a quarter, an eighth)
-            // that still covers every stretched view.
-            const QSize need = (transform & kRotate90) ? needs.stretch.transposed() : needs.stretch;
-            if (jpeg) {
-                int scale = 8;
-                while (scale > 1 && (stored.width() / scale < need.width() || stored.height() / scale < need.height()))
-                    scale /= 2;
-                if (scale > 1)
-                    reader.setScaledSize(QSize(stored.width() / scale, stored.height() / scale));
-            }
+            if (scale > 1)
+                reader.setScaledSize(QSize(stored.width() / scale, stored.height() / scale));
             QImage image = reader.read();
             if (stopped())
                 return false;
@@ -350,11 +393,7 @@ struct PictureDecoding {
         if (!needs.corner.isEmpty() && picture->m_corner.isNull()) {
             if (stopped())
                 return false;
-            const QSize wanted = needs.corner.boundedTo(picture->m_size);
-            const QPoint a = shownToStored(QPoint(0, 0), stored, transform);
-            const QPoint b = shownToStored(QPoint(wanted.width() - 1, wanted.height() - 1), stored, transform);
-            const QRect clip(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())),
-                             QPoint(qMax(a.x(), b.x()), qMax(a.y(), b.y())));
+            const QRect clip = cornerClip();
             buffer.seek(0);
             QImageReader reader(&buffer, format);
             reader.setAutoTransform(true);

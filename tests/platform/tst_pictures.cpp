@@ -1,15 +1,59 @@
 // Picture files: decoded at the size they are shown, EXIF orientation honoured, bad files refused.
+#include "platform/JpegViews.h"
 #include "platform/Picture.h"
 #include "resources.h"
 #include "tests/support/PictureFiles.h"
 
 #include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace tobble;
 using namespace tobble::testing;
+
+namespace {
+
+enum Kind { kSmall, kLarge, kLargeProgressive };
+
+// Something like a photograph: smooth colour ramps under fine grain and a few sharp edges, so
+// that every coefficient and the colour smoothing between blocks matter.
+QImage photoLike(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator grain(7);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int noise = int(grain.bounded(24)) - 12;
+            line[x] = qRgb(qBound(0, x * 255 / width + noise, 255), qBound(0, y * 255 / height + noise, 255),
+                           qBound(0, (((x + y) * 255 / (width + height)) ^ (x / 37 % 2 ? 0x60 : 0)) + noise, 255));
+        }
+    }
+    QPainter p(&image);
+    p.setPen(QPen(Qt::black, 3));
+    for (int i = 1; i < 12; ++i)
+        p.drawLine(i * width / 12, 0, width - i * width / 24, height);
+    return image;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+}  // namespace
 
 class TestPictures : public QObject {
     Q_OBJECT
@@ -25,6 +69,9 @@ private slots:
     void honoursExifOrientation();
     void builtInPicturesKeepTheirNaturalSize_data();
     void builtInPicturesKeepTheirNaturalSize();
+    void progressiveViewsMatchAPlainDecode_data();
+    void progressiveViewsMatchAPlainDecode();
+    void progressiveViewsStopWhenCancelled();
 
 private:
     QTemporaryDir m_dir;
@@ -135,7 +182,7 @@ void TestPictures::honoursExifOrientation_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QColor>("topLeftColour");
     QTest::addColumn<QColor>("bottomRightColour");
-    QTest::addColumn<bool>("large");
+    QTest::addColumn<int>("kind");
     struct Row {
         const char* name;
         int orientation;
@@ -148,13 +195,15 @@ void TestPictures::honoursExifOrientation_data()
         {"5 transposed", 5, true, Qt::red, Qt::yellow},    {"6 turned right", 6, true, Qt::blue, Qt::green},
         {"7 transversed", 7, true, Qt::yellow, Qt::red},   {"8 turned left", 8, true, Qt::green, Qt::blue},
     };
-    // A large photograph is shown from its eighth-size copy, a small one straight from the file.
-    for (bool large : {false, true})
+    // A large photograph is shown from a smaller copy, a small one straight from the file; a
+    // large progressive one has both views made from one reading of its coefficients.
+    const char* const kinds[] = {"", ", large", ", large progressive"};
+    for (int kind : {kSmall, kLarge, kLargeProgressive})
         for (const Row& row : rows) {
-            const QSize stored = large ? QSize(1600, 800) : QSize(80, 40);
-            QTest::addRow("%s%s", row.name, large ? ", large" : "")
+            const QSize stored = kind == kSmall ? QSize(80, 40) : QSize(1600, 800);
+            QTest::addRow("%s%s", row.name, kinds[kind])
                 << row.orientation << (row.turned ? stored.transposed() : stored) << QColor(row.topLeft)
-                << QColor(row.bottomRight) << large;
+                << QColor(row.bottomRight) << kind;
         }
 }
 
@@ -165,11 +214,15 @@ void TestPictures::honoursExifOrientation()
     QFETCH(QSize, size);
     QFETCH(QColor, topLeftColour);
     QFETCH(QColor, bottomRightColour);
-    QFETCH(bool, large);
-    const QString path = m_dir.filePath(QStringLiteral("exif%1%2.jpg").arg(orientation).arg(large ? "L" : ""));
-    QVERIFY(writeFile(path, withExifOrientation(large ? jpegBytes(quadrants(1600, 800)) : m_jpeg, orientation)));
+    QFETCH(int, kind);
+    const bool large = kind != kSmall;
+    const QString path = m_dir.filePath(QStringLiteral("exif%1-%2.jpg").arg(orientation).arg(kind));
+    const QByteArray jpeg = large ? jpegBytes(quadrants(1600, 800), 95, kind == kLargeProgressive) : m_jpeg;
+    QVERIFY(writeFile(path, withExifOrientation(jpeg, orientation)));
     // The natural-size corner asked for covers the whole picture, to see every corner of it turned.
-    PicturePtr picture = Picture::load(path, nullptr, PictureNeeds{QSize(340, 340), size});
+    // The progressive file's stretched views are small enough to be served from an eighth.
+    const QSize stretch = kind == kLargeProgressive ? QSize(90, 90) : QSize(340, 340);
+    PicturePtr picture = Picture::load(path, nullptr, PictureNeeds{stretch, size});
     QVERIFY(picture);
     QCOMPARE(picture->size(), size);
     const QImage scaled = picture->scaled(size / (large ? 10 : 2));
@@ -210,6 +263,77 @@ void TestPictures::builtInPicturesKeepTheirNaturalSize()
     QCOMPARE((stretched ? picture->stretchedCopy() : picture->corner()).size(), stored);
     QCOMPARE(picture->scaled(QSize(283, 283)).isNull(), !stretched);
     QCOMPARE(picture->topLeft(QSize(283, 283)).isNull(), stretched);
+}
+
+void TestPictures::progressiveViewsMatchAPlainDecode_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<bool>("grey");
+    QTest::newRow("as stored") << 1 << 92 << false;
+    QTest::newRow("upside down") << 3 << 92 << false;
+    QTest::newRow("turned right") << 6 << 75 << false;
+    QTest::newRow("turned left") << 8 << 92 << false;
+    QTest::newRow("grey") << 1 << 92 << true;
+}
+
+// The views made from one reading of a progressive photograph's coefficients are, to the pixel,
+// what decoding the whole file gives: the natural-size corner, and the eighth-size copy.
+void TestPictures::progressiveViewsMatchAPlainDecode()
+{
+    QFETCH(int, orientation);
+    QFETCH(int, quality);
+    QFETCH(bool, grey);
+    QImage photo = photoLike(2880, 2800);
+    if (grey)
+        photo = photo.convertToFormat(QImage::Format_Grayscale8);
+    const QString path = m_dir.filePath(QStringLiteral("photo%1-%2-%3.jpg").arg(orientation).arg(quality).arg(grey));
+    QVERIFY(writeFile(path, withExifOrientation(jpegBytes(photo, quality, true), orientation)));
+
+    PicturePtr picture = Picture::load(path, nullptr, PictureNeeds::withCorner());
+    QVERIFY(picture);
+    QImageReader whole(path);
+    whole.setAutoTransform(true);
+    const QImage plain = whole.read();
+    QVERIFY(!plain.isNull());
+    QCOMPARE(picture->size(), plain.size());
+
+    const QImage corner = picture->corner();
+    QCOMPARE(corner.size(), QSize(PictureNeeds::kCornerSide, PictureNeeds::kCornerSide));
+    QCOMPARE(largestDifference(corner, plain.copy(corner.rect())), 0);
+
+    QImageReader eighthReader(path);
+    eighthReader.setAutoTransform(true);
+    const QSize storedSize = eighthReader.size();
+    eighthReader.setScaledSize(storedSize / 8);
+    const QImage eighth = eighthReader.read();
+    const QImage stretched = picture->stretchedCopy();
+    QCOMPARE(stretched.size(), eighth.size());
+    QCOMPARE(largestDifference(stretched, eighth), 0);
+}
+
+// A choice the player has moved on from stops inside the reading of the scans, and everything
+// libjpeg held is given back (the sanitizer run watches that).
+void TestPictures::progressiveViewsStopWhenCancelled()
+{
+    const QByteArray jpeg = jpegBytes(photoLike(800, 600), 90, true);
+    std::atomic<bool> cancel{true};
+    JpegViews views;
+    QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(jpeg.constData()), std::size_t(jpeg.size()),
+                           QRect(0, 0, 400, 400), &cancel, &views),
+             JpegViewsResult::Cancelled);
+    QVERIFY(views.eighth.isNull() && views.region.isNull());
+    cancel = false;
+    QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(jpeg.constData()), std::size_t(jpeg.size()),
+                           QRect(0, 0, 400, 400), &cancel, &views),
+             JpegViewsResult::Done);
+    QCOMPARE(views.eighth.size(), QSize(100, 75));
+    QCOMPARE(views.region.size(), QSize(400, 400));
+    // Bytes that are no JPEG at all jump back out of libjpeg as a damaged file.
+    const QByteArray words("not a picture, only words");
+    QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(words.constData()), std::size_t(words.size()),
+                           QRect(0, 0, 400, 400), nullptr, &views),
+             JpegViewsResult::Damaged);
 }
 
 QTEST_MAIN(TestPictures)

@@ -1,0 +1,28 @@
+// Both views of a large progressive JPEG from one reading of its coefficients.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <atomic>
+#include <cstddef>
+
+namespace tobble {
+
+// What a progressive JPEG costs is reading its scans: every decode reads all of them, whatever
+// size it decodes to. Read once, its coefficients give both views the game shows: the whole
+// picture at an eighth of its size (each block's average), and a region at natural size (the
+// region's blocks, copied into a small JPEG of their own and decoded).
+struct JpegViews {
+    QImage eighth;  // the whole picture, an eighth of its stored size on each side (rounded down)
+    QImage region;  // the stored region asked for, at natural size; null when none was asked for
+};
+
+enum class JpegViewsResult { Done, Unsupported, Damaged, Cancelled };
+
+// Both images are in the file's stored orientation. Unsupported means a colour model or sample
+// precision this reader leaves to the general decoder (CMYK, 12-bit and such); nothing is lost
+// by taking that way instead.
+JpegViewsResult readJpegViews(const uchar* data, std::size_t size, const QRect& storedRegion,
+                              const std::atomic<bool>* cancel, JpegViews* out);
+
+}  // namespace tobble
