@@ -63,6 +63,7 @@ struct Reading {
     Progress progress{};
     bool sourceMade = false;
     bool cropMade = false;
+    bool cropping = false;
     unsigned char* cropBytes = nullptr;
     unsigned long cropSize = 0;
     QPoint cropOrigin;
@@ -115,14 +116,14 @@ void blockAsTwoByTwo(const JCOEF* block, const UINT16* steps, uchar out[2][2])
     int work[2][8] = {};
     for (int column : {0, 1, 3, 5, 7}) {
         auto at = [&](int row) { return (long long)block[row * 8 + column] * steps[row * 8 + column]; };
-        const long long even = at(0) << (kConstBits + 2);
+        const long long even = at(0) * (1LL << (kConstBits + 2));
         const long long odd = at(7) * kW7 + at(5) * kW5 + at(3) * kW3 + at(1) * kW1;
         work[0][column] = descale(even + odd, kConstBits - kPass1Bits + 2);
         work[1][column] = descale(even - odd, kConstBits - kPass1Bits + 2);
     }
     for (int row = 0; row < 2; ++row) {
         const int* w = work[row];
-        const long long even = (long long)w[0] << (kConstBits + 2);
+        const long long even = w[0] * (1LL << (kConstBits + 2));
         const long long odd = w[7] * kW7 + w[5] * kW5 + w[3] * kW3 + w[1] * kW1;
         const int bits = kConstBits + kPass1Bits + 3 + 2;
         out[row][0] = uchar(clampSample(descale(even + odd, bits) + 128));
@@ -264,8 +265,13 @@ JpegViewsResult readWithLibjpeg(Reading& r, const uchar* data, std::size_t size,
     r.failure.manager.emit_message = ignoreMessage;
     r.progress.manager.progress_monitor = checkCancel;
     r.progress.cancel = cancel;
-    if (setjmp(r.failure.jump))
-        return r.progress.stopped ? JpegViewsResult::Cancelled : JpegViewsResult::Damaged;
+    if (setjmp(r.failure.jump)) {
+        if (r.progress.stopped)
+            return JpegViewsResult::Cancelled;
+        // Coefficients outside what a baseline file can hold cannot be copied into the crop;
+        // the general decoder is left to make what it can of them.
+        return r.cropping ? JpegViewsResult::Unsupported : JpegViewsResult::Damaged;
+    }
 
     jpeg_create_decompress(&r.source);
     r.sourceMade = true;
@@ -285,8 +291,10 @@ JpegViewsResult readWithLibjpeg(Reading& r, const uchar* data, std::size_t size,
         return JpegViewsResult::Damaged;
     if (cancel && cancel->load(std::memory_order_relaxed))
         return JpegViewsResult::Cancelled;
-    if (!storedRegion.isEmpty())
+    if (!storedRegion.isEmpty()) {
+        r.cropping = true;
         cropAround(r, coefficients, storedRegion);
+    }
     return JpegViewsResult::Done;
 }
 

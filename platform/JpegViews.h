@@ -20,8 +20,9 @@ struct JpegViews {
 enum class JpegViewsResult { Done, Unsupported, Damaged, Cancelled };
 
 // Both images are in the file's stored orientation. Unsupported means a colour model or sample
-// precision this reader leaves to the general decoder (CMYK, 12-bit and such); nothing is lost
-// by taking that way instead.
+// precision this reader leaves to the general decoder (CMYK and such), or coefficients too large
+// to copy into a baseline file; nothing is lost by taking that way instead. An empty region asks
+// for the eighth-size copy alone.
 JpegViewsResult readJpegViews(const uchar* data, std::size_t size, const QRect& storedRegion,
                               const std::atomic<bool>* cancel, JpegViews* out);
 
