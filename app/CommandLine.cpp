@@ -59,7 +59,11 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(QStringLiteral("help-all")))
         parser.process(arguments);  // prints the help with Qt's own options and exits with 0
     if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
+        // Without an application object Qt cannot name the program in the usage line.
+        QString text = parser.helpText();
+        if (!arguments.isEmpty())
+            text.replace(QStringLiteral("<executable_name>"), arguments.constFirst());
+        print(stdout, text);
         result.exitNow = true;
         return result;
     }
@@ -80,6 +84,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
     result.platform = parser.value(platform);
     result.display = parser.value(display);
     return result;
+}
+
+QStringList commandLineArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 int reportSoundFolder()

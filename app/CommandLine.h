@@ -16,8 +16,12 @@ struct CommandLine {
 
 // Reads the arguments (program name first). --help and --version print on standard output and
 // ask for exit code 0; an unknown option or a stray argument prints one line on standard error
-// and asks for exit code 1. Needs a QCoreApplication but no display.
+// and asks for exit code 1. Needs no display, and no application object except for --help-all,
+// whose list of Qt's own options Qt makes from the application object.
 CommandLine parseCommandLine(const QStringList& arguments);
+
+// The program's arguments as Qt reads them, before any application object exists.
+QStringList commandLineArguments(int argc, char* argv[]);
 
 // For --check-data: prints where the three wave files were found (or where they were looked
 // for) on standard output; 0 when all three were found, 1 otherwise.

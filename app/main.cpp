@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <future>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -31,10 +32,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TOBBLE_VERSION));
     // The command line is read, and the display asked for, before Qt's GUI starts: --help and
     // --version need no display, and a missing display is one plain line instead of Qt's abort.
-    const tobble::CommandLine options = [&] {
-        QCoreApplication reader(argc, argv);
-        return tobble::parseCommandLine(QCoreApplication::arguments());
-    }();
+    const QStringList arguments = tobble::commandLineArguments(argc, argv);
+    // No application object is made just to read them (it costs start-up a millisecond), except
+    // for --help-all: Qt lists its own options only while one exists.
+    std::unique_ptr<QCoreApplication> helpReader;
+    if (arguments.contains(QStringLiteral("--help-all")) || arguments.contains(QStringLiteral("-help-all")))
+        helpReader = std::make_unique<QCoreApplication>(argc, argv);
+    const tobble::CommandLine options = tobble::parseCommandLine(arguments);
     if (options.exitNow)
         return options.exitCode;
     // The font configuration is read while the display is opened and Qt starts.
