@@ -121,7 +121,9 @@ def start_game(home, lang="C.UTF-8", title=TITLE):
     env.pop("LC_ALL", None)
     env.pop("LC_MESSAGES", None)
     game = subprocess.Popen([GAME], env=env)
-    window = wait_for("the game's window on the AT-SPI bus", lambda: game_window(title), 30)
+    # Generous: on a loaded machine the registry answers slowly (once it took over 30 s), and the
+    # wait ends as soon as the window is there.
+    window = wait_for("the game's window on the AT-SPI bus", lambda: game_window(title), 90)
     if title == TITLE:
         wait_for("fifteen named tiles", lambda: len(board(window)) == 15)
     return game, window
