@@ -498,7 +498,7 @@ void Form2::previewArrived(const QString& path, const PictureResult& result)
         followVanishedFolder();
         w.setPreviewMessage(QString());
         if (path.isEmpty() || m_okWaitingFor != path)
-            tellPlayer(error + QStringLiteral("\nThe lists now show the nearest folder that is still there."));
+            tellPlayer(error + QCoreApplication::translate("Form2", "\nThe lists now show the nearest folder that is still there."));
     }
     if (!path.isEmpty() && m_okWaitingFor == path) {
         m_okWaitingFor.clear();

@@ -117,6 +117,12 @@ Please choose another picture.</source>
         <translation>ชื่อไฟล์ &quot;%1&quot; เป็นตัวอักษรที่เครื่องนี้อ่านไม่ได้ จึงเปิดรูปไม่ได้ กรุณาเปลี่ยนชื่อไฟล์ก่อนใช้</translation>
     </message>
     <message>
+        <source>
+The lists now show the nearest folder that is still there.</source>
+        <translation>
+ตอนนี้รายการแสดงโฟลเดอร์ที่ใกล้ที่สุดที่ยังมีอยู่</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>กำลังโหลด...</translation>
     </message>
