@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -63,7 +66,79 @@ bool canOpenWayland()
     return QFileInfo::exists(socket);
 }
 
+DisplayFailureReport* activeReport = nullptr;
+
+void writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n <= 0)
+            return;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
 }  // namespace
+
+DisplayFailureReport::DisplayFailureReport(const QString& platform, const QString& display)
+    : m_platform(platform), m_display(display)
+{
+    std::fflush(stderr);
+    m_held = ::memfd_create("tobble-start-messages", MFD_CLOEXEC);
+    if (m_held >= 0)
+        m_stderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (m_stderr >= 0 && ::dup2(m_held, STDERR_FILENO) < 0) {
+        ::close(m_stderr);
+        m_stderr = -1;
+    }
+    activeReport = this;
+    m_previous = qInstallMessageHandler(&DisplayFailureReport::onMessage);
+}
+
+DisplayFailureReport::~DisplayFailureReport()
+{
+    end();
+}
+
+void DisplayFailureReport::end()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    qInstallMessageHandler(m_previous);
+    activeReport = nullptr;
+    if (m_stderr >= 0) {
+        std::fflush(stderr);
+        ::dup2(m_stderr, STDERR_FILENO);
+        ::close(m_stderr);
+        char buffer[4096];
+        ssize_t n = 0;
+        ::lseek(m_held, 0, SEEK_SET);
+        while ((n = ::read(m_held, buffer, sizeof buffer)) > 0)
+            writeAll(STDERR_FILENO, buffer, static_cast<size_t>(n));
+    }
+    if (m_held >= 0)
+        ::close(m_held);
+}
+
+void DisplayFailureReport::onMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    DisplayFailureReport& report = *activeReport;
+    const QtMessageHandler previous = report.m_previous;
+    if (type == QtFatalMsg) {
+        const QString problem = displayProblem(report.m_platform, report.m_display);
+        if (!problem.isEmpty()) {
+            const QByteArray line = problem.toLocal8Bit() + '\n';
+            writeAll(report.m_stderr >= 0 ? report.m_stderr : STDERR_FILENO, line.constData(),
+                     static_cast<size_t>(line.size()));
+            ::_exit(1);
+        }
+        // Not the display (a plug-in missing, say): everything Qt said, then its abort.
+        report.end();
+    }
+    previous(type, context, text);
+}
 
 QString displayProblem(const QString& platform, const QString& display)
 {

@@ -31,8 +31,7 @@ int main(int argc, char* argv[])
 
     QCoreApplication::setApplicationName(QStringLiteral("Tobble's Puzzle Time"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOBBLE_VERSION));
-    // The command line is read, and the display asked for, before Qt's GUI starts: --help and
-    // --version need no display, and a missing display is one plain line instead of Qt's abort.
+    // The command line is read before Qt's GUI starts: --help and --version need no display.
     const QStringList arguments = tobble::commandLineArguments(argc, argv);
     // No application object is made just to read them (it costs start-up a millisecond), except
     // for --help-all: Qt lists its own options only while one exists.
@@ -44,13 +43,11 @@ int main(int argc, char* argv[])
         return options.exitCode;
     // The font configuration is read while the display is opened and Qt starts.
     tobble::FontConfigWarmUp fontConfig;
-    const QString problem = tobble::displayProblem(options.platform, options.display);
-    if (!problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
-        return 1;
-    }
+    // A display that cannot be opened is one plain line and status 1 instead of Qt's abort.
+    tobble::DisplayFailureReport displayFailure(options.platform, options.display);
 
     QApplication app(argc, argv);
+    displayFailure.end();
     QApplication::setDesktopFileName(QStringLiteral(TOBBLE_APP_ID));
     tobbleInitResources();
     // The built-in art is decoded while the main window's controls are made.
@@ -61,7 +58,6 @@ int main(int argc, char* argv[])
         QDBusConnection::sessionBus();
         return tobble::StartArt::load(dpr);
     });
-    fontConfig.finish();
     tobble::installTranslation();
     tobble::installFontSubstitutions();
     QApplication::setFont(tobble::dialogFont());

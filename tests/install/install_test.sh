@@ -66,6 +66,26 @@ else
   fail "DISPLAY=:$n gave status $rc and '$out'"
 fi
 
+# A display that refuses the game (it wants a cookie the game does not hold): one line again, with
+# the server's reason, and no second copy of it from the X library.
+n=$((n + 1))
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+xauth -q -f "$tmp/server-auth" add ":$n" . "$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')"
+mkfifo "$tmp/ready"
+Xvfb ":$n" -auth "$tmp/server-auth" -nolisten tcp -displayfd 3 3>"$tmp/ready" >/dev/null 2>&1 &
+xvfb=$!
+if read -r -t 20 _ <"$tmp/ready"; then
+  out="$(run DISPLAY=":$n" timeout 20 "$game" 2>&1)"; rc=$?
+  if [ $rc -eq 1 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -q "cannot open the display :$n (.\+)" <<<"$out"; then
+    pass "display :$n refused the game: $out"
+  else
+    fail "a display that refuses the game gave status $rc and '$out'"
+  fi
+else
+  fail "Xvfb :$n did not start"
+fi
+kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
+
 # The desktop entry and the metainfo, as installed.
 desktop="$prefix/share/applications/$appid.desktop"
 metainfo="$prefix/share/metainfo/$appid.metainfo.xml"
