@@ -58,6 +58,7 @@ int main(int argc, char* argv[])
         QDBusConnection::sessionBus();
         return tobble::StartArt::load(dpr);
     });
+    fontConfig.finish();
     tobble::installTranslation();
     tobble::installFontSubstitutions();
     QApplication::setFont(tobble::dialogFont());

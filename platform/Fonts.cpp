@@ -6,8 +6,6 @@
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace tobble {
 
@@ -31,18 +29,19 @@ void registerWineTahoma()
 }  // namespace
 
 FontConfigWarmUp::FontConfigWarmUp()
-    : m_thread([] {
-          // On Linux this lowers this thread alone. A priority cannot be raised again, which is
-          // why nothing ever waits for this thread while the window is being made.
-          ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
-          FcInit();
-      })
+    : m_thread([] { FcInit(); })
 {
 }
 
 FontConfigWarmUp::~FontConfigWarmUp()
 {
-    m_thread.join();
+    finish();
+}
+
+void FontConfigWarmUp::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void installFontSubstitutions()

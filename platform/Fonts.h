@@ -7,16 +7,16 @@
 
 namespace tobble {
 
-// Reads the system's font configuration on a thread of its own, beside the rest of start-up, at
-// the lowest priority: it runs while the window's thread waits for the display server and takes
-// no time from either. The window's thread never waits for it: should it need the configuration
-// first (a busy machine), it reads it itself and the slower reading is thrown away.
+// Reads the system's font configuration on a thread of its own, beside the rest of start-up.
+// finish() waits for it; call it before the first text is laid out, so the window's thread
+// never reads the configuration a second time alongside.
 class FontConfigWarmUp {
 public:
     FontConfigWarmUp();
     ~FontConfigWarmUp();
     FontConfigWarmUp(const FontConfigWarmUp&) = delete;
     FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
+    void finish();
 
 private:
     std::thread m_thread;
