@@ -1,19 +1,38 @@
-/* Times a program from its start until its first top-level window is mapped on the X display:
- * prints the milliseconds, then ends the program. Usage: map-timer program [arguments...] */
+/* Times a program from its start until its first top-level window is mapped on the X display,
+ * and until that window is first drawn into (the DAMAGE extension reports it): prints both in
+ * milliseconds on one line, then ends the program. A window is mapped before its contents are
+ * drawn; which start-up work a program does between the two differs, so both are worth seeing.
+ * Usage: map-timer program [arguments...] */
+#include <poll.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
-#include <cstdlib>
 
 static double now_ms(void)
 {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+/* The next event, or NULL when none came within the time left until `deadline`. */
+static xcb_generic_event_t *next_event(xcb_connection_t *c, double deadline)
+{
+    for (;;) {
+        xcb_generic_event_t *event = xcb_poll_for_event(c);
+        if (event || xcb_connection_has_error(c))
+            return event;
+        const double left = deadline - now_ms();
+        if (left <= 0)
+            return NULL;
+        struct pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&fd, 1, (int)left + 1);
+    }
 }
 
 int main(int argc, char **argv)
@@ -27,6 +46,12 @@ int main(int argc, char **argv)
         fprintf(stderr, "map-timer: cannot open the display\n");
         return 2;
     }
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!damage || !damage->present) {
+        fprintf(stderr, "map-timer: the display has no DAMAGE extension\n");
+        return 2;
+    }
+    free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), NULL));
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
@@ -38,13 +63,24 @@ int main(int argc, char **argv)
         execvp(argv[1], argv + 1);
         _exit(127);
     }
-    double mapped = -1;
+    /* Every top-level window is watched from its creation, so that no drawing is missed while
+     * the map is on its way to this program; the first one mapped is the one timed. */
+    const double deadline = start + 20000;
+    double mapped = -1, drawn = -1;
+    xcb_window_t window = XCB_NONE;
     xcb_generic_event_t *event;
-    while ((event = xcb_wait_for_event(c))) {
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+    while (drawn < 0 && (event = next_event(c, deadline))) {
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const xcb_create_notify_event_t *created = (const xcb_create_notify_event_t *)event;
+            xcb_damage_create(c, xcb_generate_id(c), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(c);
+        } else if (type == XCB_MAP_NOTIFY && mapped < 0) {
             mapped = now_ms() - start;
-            free(event);
-            break;
+            window = ((const xcb_map_notify_event_t *)event)->window;
+        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY && mapped >= 0
+                   && ((const xcb_damage_notify_event_t *)event)->drawable == window) {
+            drawn = now_ms() - start;
         }
         free(event);
     }
@@ -52,8 +88,8 @@ int main(int argc, char **argv)
     int status = 0;
     waitpid(child, &status, 0);
     xcb_disconnect(c);
-    if (mapped < 0)
+    if (mapped < 0 || drawn < 0)
         return 1;
-    printf("%.1f\n", mapped);
+    printf("%.1f %.1f\n", mapped, drawn);
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up to a mapped window under Xvfb: the game against an empty Qt Widgets window built with
-# the same flags, and against sgt-fifteen when it is installed; runs interleaved, medians.
+# Start-up under Xvfb, to the first mapped window and to its first drawing: the game against an
+# empty Qt Widgets window built with the same flags, and against sgt-fifteen when it is installed;
+# runs interleaved, medians.
 #
 #   bench/setup                  # once: installs what this benchmark needs (sgt-puzzles, xvfb)
 #   bench/startup.sh [runs] [build-folder]     (default: 20 runs, build-release)
@@ -35,6 +36,9 @@ xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 2;
 dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$work/bus-address" 4>"$work/bus-pid"
 bus="$(cat "$work/bus-pid")"
 export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus-address")"
+# And, as on a desktop, the accessibility bus's launcher runs from the first run on (the first GTK
+# program would start it half-way through the runs otherwise).
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 || true
 
 programs=("game:$build/tobble-puzzle" "empty:$build/bench/EmptyWindow")
 if [ -x /usr/games/sgt-fifteen ]; then programs+=("sgt-fifteen:/usr/games/sgt-fifteen"); fi
@@ -49,11 +53,20 @@ for _ in $(seq "$runs"); do
 done
 
 median() { sort -n "$1" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-empty="$(median "$work/empty")"
-printf '%-12s %10s %10s %10s %10s\n' program median min max vs-empty
 for p in "${programs[@]}"; do
   f="$work/${p%%:*}"
-  printf '%-12s %8.1fms %8.1fms %8.1fms %9.2fx\n' "${p%%:*}" "$(median "$f")" "$(sort -n "$f" | head -1)" \
-    "$(sort -n "$f" | tail -1)" "$(awk -v a="$(median "$f")" -v b="$empty" 'BEGIN {print a / b}')"
+  cut -d' ' -f1 "$f" > "$f.mapped"
+  cut -d' ' -f2 "$f" > "$f.drawn"
 done
-echo "($runs runs each, interleaved, time from start to the first mapped window)"
+empty_mapped="$(median "$work/empty.mapped")" empty_drawn="$(median "$work/empty.drawn")"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
+printf '%-12s %10s %10s %10s %10s   %10s %10s\n' program mapped min max vs-empty drawn vs-empty
+for p in "${programs[@]}"; do
+  f="$work/${p%%:*}"
+  m="$(median "$f.mapped")" d="$(median "$f.drawn")"
+  printf '%-12s %8.1fms %8.1fms %8.1fms %10s   %8.1fms %10s\n' "${p%%:*}" "$m" "$(sort -n "$f.mapped" | head -1)" \
+    "$(sort -n "$f.mapped" | tail -1)" "$(ratio "$m" "$empty_mapped")" "$d" "$(ratio "$d" "$empty_drawn")"
+done
+echo "($runs runs each, interleaved; mapped: from start to the first mapped window; drawn: to the"
+echo " first drawing into it. Qt connects the screen reader's bridge when a control first has text:"
+echo " an empty window does that after its map, a window with text before it.)"
