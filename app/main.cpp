@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     tobbleInitResources();
     // The built-in art is decoded while the main window's controls are made.
     const qreal dpr = app.devicePixelRatio();
-    std::shared_future<tobble::StartArt> startArt = std::async(std::launch::async, [dpr] {
+    std::future<tobble::StartArt> startArt = std::async(std::launch::async, [dpr] {
         // The screen reader's bridge opens the session bus as the first controls are made;
         // opened here first, its round trips overlap theirs.
         QDBusConnection::sessionBus();

@@ -227,9 +227,11 @@ void cropAround(Reading& r, jvirt_barray_ptr* coefficients, const QRect& region)
     r.crop.image_height = JDIMENSION(bottom - top);
     r.crop.optimize_coding = FALSE;
 
+    // Plain arrays: libjpeg may jump out of the writing (coefficients a baseline file cannot
+    // hold), and a jump skips destructors.
     jvirt_barray_ptr cropArrays[MAX_COMPONENTS] = {};
-    std::vector<int> columns(source.num_components);
-    std::vector<int> rows(source.num_components);
+    int columns[MAX_COMPONENTS] = {};
+    int rows[MAX_COMPONENTS] = {};
     for (int c = 0; c < source.num_components; ++c) {
         const jpeg_component_info& comp = source.comp_info[c];
         const int across = (right - left) * comp.h_samp_factor;
@@ -256,7 +258,9 @@ void cropAround(Reading& r, jvirt_barray_ptr* coefficients, const QRect& region)
     jpeg_finish_compress(&r.crop);
 }
 
-// The part that libjpeg may jump out of: nothing here owns anything that needs destroying.
+// The part that libjpeg may jump out of: nothing alive across a call that can fail owns anything
+// that needs destroying (the eighth-size copy's planes live only while the coefficients, already
+// read into memory, are walked; that walk fails only on misuse).
 JpegViewsResult readWithLibjpeg(Reading& r, const uchar* data, std::size_t size, const QRect& storedRegion,
                                 const std::atomic<bool>* cancel, QImage* eighth)
 {

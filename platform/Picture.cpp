@@ -350,7 +350,8 @@ struct PictureDecoding {
         }
         // A large progressive JPEG has its scans read once, with libjpeg, for both views: the
         // eighth-size copy comes from the coefficients as they stand, without decoding a pixel.
-        if (picture->m_stretched.isNull() && scale == 8 && working > 0) {
+        const bool multiScanJpeg = jpeg && working > 0;  // only those need their coefficients buffered
+        if (picture->m_stretched.isNull() && scale == 8 && multiScanJpeg) {
             if (stopped())
                 return false;
             const bool wantCorner = !needs.corner.isEmpty() && picture->m_corner.isNull();
