@@ -123,7 +123,11 @@ def start_game(home, lang="C.UTF-8", title=TITLE):
     game = subprocess.Popen([GAME], env=env)
     # Generous: on a loaded machine the registry answers slowly (once it took over 30 s), and the
     # wait ends as soon as the window is there.
-    window = wait_for("the game's window on the AT-SPI bus", lambda: game_window(title), 90)
+    def window_while_running():
+        if game.poll() is not None:
+            fail("the game ended with status %d before its window appeared" % game.returncode)
+        return game_window(title)
+    window = wait_for("the game's window on the AT-SPI bus", window_while_running, 90)
     if title == TITLE:
         wait_for("fifteen named tiles", lambda: len(board(window)) == 15)
     return game, window
