@@ -61,14 +61,18 @@ private:
     qint64 m_longest = 0;
 };
 
-// Runs the event loop until `done` holds (or 60 s pass).
+// Runs the event loop until `done` holds (or 60 s pass). The thread sleeps between events, as
+// the game's does: processEvents() with a time limit would return at once and spin, keeping a
+// whole core busy beside the decoding threads.
 template <typename F>
 void spinUntil(F done)
 {
     QElapsedTimer clock;
     clock.start();
+    QTimer wake;  // looks at `done` again at least every 5 ms
+    wake.start(5);
     while (!done() && clock.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 double median(std::vector<double> v)
