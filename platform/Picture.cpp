@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QTransform>
 #include <algorithm>
+#include <cstring>
 
 namespace tobble {
 
@@ -117,17 +118,25 @@ JpegLayout readJpegLayout(const uchar* d, qint64 n)
         if (marker != 0xDA)
             continue;
         ++layout.scans;
-        // Scan data: up to the next marker that is not a stuffed 0xFF or a restart.
-        for (; i + 1 < n; ++i) {
-            if (d[i] != 0xFF)
-                continue;
+        // Scan data: up to the next marker that is not a stuffed 0xFF or a restart. The bytes
+        // between are skipped a word at a time (memchr): a large photograph is megabytes of them.
+        while (i + 1 < n) {
+            const void* found = std::memchr(d + i, 0xFF, std::size_t(n - i));
+            if (!found) {
+                i = n;
+                break;
+            }
+            i = static_cast<const uchar*>(found) - d;
+            if (i + 1 >= n)
+                break;
             const uchar next = d[i + 1];
             if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
-                ++i;
+                i += 2;
                 continue;
             }
             if (next != 0xFF)
                 break;
+            ++i;  // a fill byte before the marker
         }
         if (i + 1 >= n)
             return layout;
