@@ -82,4 +82,13 @@ int16_t Board::tileAt(GridPos cell) const
     return -1;
 }
 
+bool operator==(const Board& a, const Board& b)
+{
+    for (int16_t r = 1; r <= kGridSize; ++r)
+        for (int16_t c = 1; c <= kGridSize; ++c)
+            if (a.TilePos[r][c] != b.TilePos[r][c])
+                return false;
+    return a.EmptyPos == b.EmptyPos;
+}
+
 }  // namespace tobble

@@ -71,4 +71,8 @@ struct Board {
     int16_t tileAt(GridPos cell) const;
 };
 
+// Two boards are the same when every tile and the gap stand in the same cells.
+bool operator==(const Board& a, const Board& b);
+inline bool operator!=(const Board& a, const Board& b) { return !(a == b); }
+
 }  // namespace tobble

@@ -20,9 +20,4 @@ QString hitText(int16_t hits);
 // part is zero (".50"), a minus sign when negative, the locale's decimal separator.
 QString formatHundredths(double value, const QLocale& locale = QLocale());
 
-// Seconds elapsed since `startTime` (whole seconds since midnight) at `now`, never negative:
-// a game that runs past midnight keeps counting up, and the half second that the rounding of
-// the start time can put the first readings below zero shows as 0.
-double elapsedSeconds(float now, int32_t startTime);
-
 }  // namespace tobble

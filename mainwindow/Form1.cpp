@@ -3,6 +3,7 @@
 
 #include "mainwindow/ClockText.h"
 #include "mainwindow/Form1Layout.h"
+#include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
 #include "mainwindow/PlayerHelp.h"
 #include "picturedialog/SettingsEntries.h"
@@ -108,7 +109,17 @@ Form1::Form1(Form1Services services, QWidget* parent)
     m_timer7->onTick = [this] { Timer7_Timer(); };
 
     createControls();
-    m_keyboardAccess = new KeyboardAccess(*this);
+    KeyboardControls keyed;
+    for (int i = 0; i < 3; ++i) {
+        keyed.faces[i] = m_image3[i];
+        keyed.captions[i] = m_label2[i];
+    }
+    keyed.board = m_picture1;
+    keyed.picture = m_picture2;
+    keyed.credit = m_text1;
+    keyed.complete = m_complete;
+    m_keyboardAccess = new KeyboardAccess(*this, keyed);
+    m_howToPlay = new HowToPlay(this);
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
     m_playerHelp = std::make_unique<PlayerHelp>(*this, m_services.timers, m_services.messages,
@@ -274,13 +285,13 @@ void Form1::setClientWidthTwips(int twips)
 void Form1::Form_Load()
 {
     BuildBoard();
-    st.blnBoardLoaded = true;
+    ws.blnBoardLoaded = true;
     m_image1->setVisible(true);
 }
 
 void Form1::Form_Unload()
 {
-    for (int16_t i = 1; i < st.TileCount && i < static_cast<int16_t>(m_cmd.size()); ++i)
+    for (int16_t i = 1; i < ws.TileCount && i < static_cast<int16_t>(m_cmd.size()); ++i)
         delete m_cmd[i];
     if (m_cmd.size() > 1)
         m_cmd.resize(1);
@@ -291,16 +302,15 @@ void Form1::Form_Unload()
 
 void Form1::BuildBoard()
 {
-    st.TileCount = kTileCount;
-    st.TileHeight = static_cast<float>(m_cmd[0]->Height());
-    st.TileWidth = static_cast<float>(m_cmd[0]->Width());
-    st.GridSize = kGridSize;
-    st.board.EmptyPos = GridPos{4, 4};
+    ws.TileCount = kTileCount;
+    ws.TileHeight = static_cast<float>(m_cmd[0]->Height());
+    ws.TileWidth = static_cast<float>(m_cmd[0]->Width());
+    ws.GridSize = kGridSize;
     m_tileButton[1][1] = m_cmd[0];
     m_cmd[0]->setTop(0);
     m_cmd[0]->setLeft(0);
     for (int16_t i = 1; i <= 15; ++i) {
-        if (!st.blnBoardLoaded && static_cast<int16_t>(m_cmd.size()) <= i) {
+        if (!ws.blnBoardLoaded && static_cast<int16_t>(m_cmd.size()) <= i) {
             TileButton* tile = createTile(i);
             tile->setSize(m_cmd[0]->Width(), m_cmd[0]->Height());
             tile->hide();
@@ -316,13 +326,13 @@ void Form1::BuildBoard()
         }
         tile->setVisible(true);
         tile->setText(QString());
-        const GridPos home = IndexToPos(i, st.GridSize);
+        const GridPos home = IndexToPos(i, ws.GridSize);
         m_tileButton[home.Row][home.Col] = tile;
     }
     m_cmd[15]->setVisible(false);
     m_picture1->resize(m_picture1->width(), twipsToPx(m_cmd[0]->Height() * 4 + 50));
     m_picture1->resize(twipsToPx(m_cmd[0]->Width() * 4 + 50), m_picture1->height());
-    st.board.reset();
+    m_game.resetBoard();
     show();
     m_picture2->resize(m_picture1->width(), m_picture2->height());
     m_picture2->resize(m_picture2->width(), m_picture1->height());
@@ -332,50 +342,47 @@ void Form1::BuildBoard()
         m_keyboardAccess->boardBuilt();
 }
 
-void Form1::MoveTile(int16_t NewRow, int16_t NewCol, GridPos Home, GridPos Cur)
+void Form1::MoveTile(int16_t NewRow, int16_t NewCol, GridPos Home, GridPos)
 {
+    // The game has recorded the move; the tile's button follows it.
     if (NewRow == 0 && NewCol == 0)
         return;
     TileButton* button = TileButtonAt(Home);
     if (NewCol != 0)
-        button->setLeft((NewCol - 1) * static_cast<double>(st.TileWidth));
+        button->setLeft((NewCol - 1) * static_cast<double>(ws.TileWidth));
     if (NewRow != 0)
-        button->setTop((NewRow - 1) * static_cast<double>(st.TileHeight));
-    st.board.applyMove(Move{NewRow, NewCol}, Home, Cur);
+        button->setTop((NewRow - 1) * static_cast<double>(ws.TileHeight));
 }
 
 void Form1::Cmd_MouseDown(int16_t Index, int16_t Button, int16_t, float, float)
 {
     if (Button == 2)
         return;
-    if (!st.blnGameOn) {
+    if (!m_game.blnGameOn()) {
         if (m_services.messages.show(this, Message{text(kAskNewGame), MsgButtons::OkCancel}) == MsgOk)
             Image3_Click(CmdNewGame);
         return;
     }
-    st.HitCount = nextHitCount(st.HitCount);
-    m_label1[0]->setText(hitText(st.HitCount));
+    const TilePress press = m_game.pressTile(Index, m_services.clock.secondsSinceMidnight());
+    m_label1[0]->setText(hitText(m_game.HitCount()));
     m_label1[0]->adjustSize();
-    const GridPos home = IndexToPos(Index, st.GridSize);
-    const GridPos cur = st.board.at(home);
-    const Move move = NeighbourMove(cur, st.board.EmptyPos);
-    MoveTile(move.NewRow, move.NewCol, home, cur);
+    MoveTile(press.move.NewRow, press.move.NewCol, press.home, press.from);
     m_keyboardAccess->tilePressed(Index, Button != 0);
-    if (st.blnCheckComplete && IsSolved()) {
+    if (press.completes && IsSolved()) {
         m_timer1->setEnabled(false);
         setTopmost(false);
-        st.blnGameOn = false;
+        m_game.complete();
         setTopmost(true);
-        m_playerHelp->gameCompleted(st.HitCount, elapsedSeconds(m_services.clock.secondsSinceMidnight(), st.StartTime));
+        m_playerHelp->gameCompleted(m_game.HitCount(), m_game.elapsedAt(m_services.clock.secondsSinceMidnight()));
     }
 }
 
 bool Form1::Form_KeyDown(int16_t KeyCode, int16_t)
 {
-    if (!st.blnKeysEnabled)
+    if (!ws.blnKeysEnabled)
         return false;
     // An arrow key belongs to the board once play has begun, whether or not a tile can move.
-    const int16_t tile = st.board.tileForKey(KeyCode);
+    const int16_t tile = m_game.board().tileForKey(KeyCode);
     if (tile >= 0)
         Cmd_MouseDown(tile, 1, 0, 1.0f, 1.0f);
     return true;
@@ -383,7 +390,7 @@ bool Form1::Form_KeyDown(int16_t KeyCode, int16_t)
 
 bool Form1::IsSolved()
 {
-    if (!st.board.allHome())
+    if (!m_game.board().allHome())
         return false;
     m_services.messages.show(this, Message{text(kComplete), MsgButtons::OkCancel});
     return true;
@@ -395,42 +402,36 @@ void Form1::Timer7_Timer()
 {
     if (m_unloaded)
         return;
-    // The new game is on even if the last one was finished in the moment before its scramble:
-    // the replay's presses must move tiles, not ask for a new game.
-    st.blnGameOn = true;
+    // The game is on before the board is rebuilt, and its clock starts now.
+    m_game.beginScramble(m_services.clock.secondsSinceMidnight());
     BuildBoard();
-    st.blnCheckComplete = false;
-    st.StartTime = static_cast<int32_t>(std::nearbyint(m_services.clock.secondsSinceMidnight()));
     playSound("letsgo.wav");
     PaintTiles();
     m_services.random.reseed();
     m_services.random.reseed();
     const int k = ScriptIndexForDraw(m_services.random.uniform());
     SetShuffleMoves(kScrambleScripts[k]);
-    // Every replay starts from its first press.
-    st.ReplayStep = 0;
     setTimer3Job(JobReplayPress, 1);
     m_timer7->setEnabled(false);
 }
 
 void Form1::SetShuffleMoves(const ScrambleScript& moves)
 {
-    for (int i = 0; i < kScriptLength; ++i)
-        st.ShuffleMoves[i + 1] = moves[i];
+    m_game.SetShuffleMoves(moves);
 }
 
 // ---------------------------------------------------------------- command bar
 
 void Form1::setTimer3Job(int32_t job, int intervalMs)
 {
-    st.Timer3Mode = job;
+    ws.Timer3Mode = job;
     m_timer3->setInterval(intervalMs);
     m_timer3->setEnabled(true);
 }
 
 void Form1::Timer3_Timer()
 {
-    switch (st.Timer3Mode) {
+    switch (ws.Timer3Mode) {
     case JobStop:
         m_timer3->setEnabled(false);
         break;
@@ -438,28 +439,26 @@ void Form1::Timer3_Timer()
         PressRelease();
         m_timer3->setEnabled(false);
         break;
-    case JobReplayPress:
-        st.ReplayStep = static_cast<int16_t>(st.ReplayStep + 1);
-        if (st.ReplayStep == kScriptLength + 1) {
-            st.ReplayStep = 0;
+    case JobReplayPress: {
+        const ReplayTick tick = m_game.nextReplayStep();
+        if (tick.finished) {
             m_timer3->setEnabled(false);
-            st.HitCount = 0;
-            m_label1[0]->setText(hitText(st.HitCount));
+            m_label1[0]->setText(hitText(m_game.HitCount()));
             m_label1[0]->adjustSize();
-            st.blnCheckComplete = true;
-            st.blnKeysEnabled = true;
+            ws.blnKeysEnabled = true;
             setTopmost(false);
             m_timer1->setEnabled(true);
         } else {
-            Cmd_MouseDown(st.ShuffleMoves[st.ReplayStep], 0, 0, 0, 0);
+            Cmd_MouseDown(tick.tile, 0, 0, 0, 0);
             m_timer3->setEnabled(false);
-            st.Timer3Mode = JobReplayRearm;
+            ws.Timer3Mode = JobReplayRearm;
             m_timer3->setInterval(10);
             m_timer3->setEnabled(true);
         }
         break;
+    }
     case JobReplayRearm:
-        st.Timer3Mode = JobReplayPress;
+        ws.Timer3Mode = JobReplayPress;
         m_timer3->setInterval(50);
         m_timer3->setEnabled(true);
         break;
@@ -482,8 +481,8 @@ void Form1::Image3_Click(int16_t Index)
     // open as it closed) finds no board to act on.
     if (m_unloaded)
         return;
-    st.blnGameOn = true;
-    st.PressedButton = Index;
+    m_game.commandPressed();
+    ws.PressedButton = Index;
     if (Index >= 0 && Index < 5)
         moveLabel2(Index, kPressShiftTwips, kPressShiftTwips);
     if (ImageControl* face = Image3(Index))
@@ -603,24 +602,24 @@ void Form1::Label2_Click(int16_t Index)
 void Form1::Cmd_GotFocus(int16_t)
 {
     // A running scramble replay is never cut short by a tile taking the focus.
-    if ((st.Timer3Mode == JobReplayPress || st.Timer3Mode == JobReplayRearm) && m_timer3->isEnabled())
+    if ((ws.Timer3Mode == JobReplayPress || ws.Timer3Mode == JobReplayRearm) && m_timer3->isEnabled())
         return;
     setTimer3Job(JobStop, kFocusStopMs);
 }
 
 void Form1::PressRelease()
 {
-    if (ImageControl* face = Image3(st.PressedButton))
+    if (ImageControl* face = Image3(ws.PressedButton))
         face->setImage(m_imagePicClick->image());
-    if (st.PressedButton >= 0 && st.PressedButton < 5)
-        moveLabel2(st.PressedButton, -kPressShiftTwips, -kPressShiftTwips);
+    if (ws.PressedButton >= 0 && ws.PressedButton < 5)
+        moveLabel2(ws.PressedButton, -kPressShiftTwips, -kPressShiftTwips);
 }
 
 // ---------------------------------------------------------------- clock, options, frame
 
 void Form1::Timer1_Timer()
 {
-    const double elapsed = elapsedSeconds(m_services.clock.secondsSinceMidnight(), st.StartTime);
+    const double elapsed = m_game.elapsedAt(m_services.clock.secondsSinceMidnight());
     m_label1[1]->setText(timePrefix() + formatHundredths(elapsed));
     m_label1[1]->adjustSize();
 }
@@ -628,9 +627,9 @@ void Form1::Timer1_Timer()
 void Form1::Check1_Click()
 {
     const bool ticked = m_check1->isChecked();
-    if (!ticked && !st.blnShowNumber)
+    if (!ticked && !ws.blnShowNumber)
         return;
-    st.blnShowNumber = ticked;
+    ws.blnShowNumber = ticked;
     setTopmost(true);
     PaintTiles();
 }
@@ -654,9 +653,9 @@ void Form1::PaintTiles()
     for (int16_t i = 0; i <= 14 && i < static_cast<int16_t>(m_cmd.size()); ++i) {
         const int edge = m_picture3->width();
         QColor colour;
-        if (st.blnShowNumber)
+        if (ws.blnShowNumber)
             colour = settings::colourFromValue(settings::readNumberColourValue(m_services.settings));
-        m_cmd[i]->setFace(m_scratch.paintFace(frame, i, edge, offset, st.blnShowNumber, colour));
+        m_cmd[i]->setFace(m_scratch.paintFace(frame, i, edge, offset, ws.blnShowNumber, colour));
     }
 }
 
@@ -674,6 +673,16 @@ void Form1::Picture2_DblClick()
 void Form1::Image1_DblClick()
 {
     Picture2_DblClick();
+}
+
+void Form1::showHowToPlay()
+{
+    m_howToPlay->show();
+}
+
+bool Form1::showsPicture() const
+{
+    return m_picture2->picture() != nullptr;
 }
 
 void Form1::setStretchedViewVisible(bool visible)
@@ -704,7 +713,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         return false;
     // A key that presses no tile and arrives in a text box (the credit line) belongs to the
     // text box: it moves the text cursor there.
-    if (qobject_cast<QLineEdit*>(widget) && st.board.tileForKey(code) < 0)
+    if (qobject_cast<QLineEdit*>(widget) && m_game.board().tileForKey(code) < 0)
         return false;
     // An arrow key the board has taken is used up: it does not also move the focus.
     return Form_KeyDown(code, shiftCode(key->modifiers()));

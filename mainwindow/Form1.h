@@ -1,7 +1,9 @@
 // The main window: the board, the picture frame, the read-outs, the options and the command bar.
 #pragma once
 
-#include "board/GameState.h"
+#include "game/Game.h"
+#include "mainwindow/BoardHost.h"
+#include "mainwindow/WindowState.h"
 #include "mainwindow/TileButton.h"
 #include "picturedialog/MainWindowHost.h"
 #include "platform/Controls.h"
@@ -27,6 +29,7 @@ class QLineEdit;
 
 namespace tobble {
 
+class HowToPlay;
 class KeyboardAccess;
 class PlayerHelp;
 
@@ -49,14 +52,17 @@ struct Form1Services {
     std::function<StartArt()> startArt = nullptr;
 };
 
-class Form1 : public QWidget, public MainWindowHost {
+class Form1 : public QWidget, public MainWindowHost, public BoardHost {
     Q_OBJECT
 public:
     explicit Form1(Form1Services services, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // The game's state, public so that the tests can look at it.
-    GameState st;
+    // The game on the board: the rules, the hits and the clock's start live there.
+    Game& game() { return m_game; }
+    const Game& game() const override { return m_game; }
+    // What the window itself remembers, public so that the tests can look at it.
+    WindowState ws;
     QString PicFileName;
     bool blnChangePicture = false;
 
@@ -126,12 +132,24 @@ public:
     double label2Left(int index) const { return m_label2Left[index]; }
     double label2Top(int index) const { return m_label2Top[index]; }
 
-    bool isUnloaded() const { return m_unloaded; }
+    bool isUnloaded() const override { return m_unloaded; }
+
+    // --- What the helpers beside the board may touch
+    QWidget* hostWidget() override { return this; }
+    QWidget* boardBox() const override { return m_picture1; }
+    QWidget* tileButton(int16_t index) const override { return Cmd(index); }
+    int16_t tileButtonCount() const override { return cmdCount(); }
+    void pressCommand(int16_t index) override { Image3_Click(index); }
+    void showHowToPlay() override;
+    QString pictureFile() const override { return PicFileName; }
+    bool showsPicture() const override;
 
     // The hint, best times and the board's context menu.
     PlayerHelp& playerHelp() const { return *m_playerHelp; }
-    // Command buttons, shortcuts, "How to play" and the board's accessible names.
+    // Command buttons, shortcuts and the board's accessible names.
     KeyboardAccess& keyboardAccess() const { return *m_keyboardAccess; }
+    // The "How to play" window (F1 and the board's menu).
+    HowToPlay& howToPlay() const { return *m_howToPlay; }
 
 signals:
     // The game is over: the window has been unloaded (and its farewell sound has played).
@@ -158,6 +176,7 @@ private:
     void setClientWidthTwips(int twips);
 
     Form1Services m_services;
+    Game m_game;
     bool m_unloaded = false;
     PictureService& pictures();
     std::unique_ptr<InPlacePictures> m_ownPictures;
@@ -190,6 +209,7 @@ private:
     std::unique_ptr<PlayerHelp> m_playerHelp;
     std::unique_ptr<GameTimer> m_endTimer;  // ends the game after the farewell sound
     KeyboardAccess* m_keyboardAccess = nullptr;  // a child of the window
+    HowToPlay* m_howToPlay = nullptr;            // a child of the window
 };
 
 }  // namespace tobble

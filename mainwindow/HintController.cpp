@@ -1,7 +1,8 @@
 // The hint: a worker thread asks the solver, the window flashes the answer.
 #include "mainwindow/HintController.h"
 
-#include "mainwindow/Form1.h"
+#include "game/Game.h"
+#include "mainwindow/BoardHost.h"
 #include "platform/SolverTables.h"
 
 #include <QLabel>
@@ -30,14 +31,14 @@ protected:
     }
 };
 
-HintController::HintController(Form1& form, TimerFactory& timers, QObject* parent)
-    : QObject(parent), m_form(form), m_tablesPath(solverTablesPath()), m_flashTimer(timers.createTimer())
+HintController::HintController(BoardHost& host, TimerFactory& timers, QObject* parent)
+    : QObject(parent), m_host(host), m_tablesPath(solverTablesPath()), m_flashTimer(timers.createTimer())
 {
     m_flashTimer->setInterval(kFlashMs / kFlashSteps);
     m_flashTimer->onTick = [this] { flashStep(); };
 
     // A note in the look of a tooltip, laid over the window by the board's top right corner.
-    m_note = new QLabel(&form);
+    m_note = new QLabel(host.hostWidget());
     m_note->setObjectName(QStringLiteral("HintNote"));
     m_note->setAccessibleName(tr("Hint"));
     m_note->setPalette(QToolTip::palette());
@@ -58,28 +59,16 @@ void HintController::stopWorker()
         m_worker.join();
 }
 
-solver::Tiles HintController::position(const Form1& form)
-{
-    solver::Tiles tiles{};
-    for (int16_t i = 0; i < 15; ++i) {
-        const GridPos cell = form.st.board.cellOf(i);
-        tiles[std::size_t((cell.Row - 1) * 4 + (cell.Col - 1))] = uint8_t(i + 1);
-    }
-    const GridPos gap = form.st.board.EmptyPos;
-    tiles[std::size_t((gap.Row - 1) * 4 + (gap.Col - 1))] = 0;
-    return tiles;
-}
-
 void HintController::requestHint()
 {
-    if (m_busy || m_form.isUnloaded())
+    if (m_busy || m_host.isUnloaded())
         return;
     // Only a game in play has a next move: not during the scramble, not after the finish.
-    if (!m_form.st.blnGameOn || !m_form.st.blnKeysEnabled || !m_form.st.blnCheckComplete) {
+    if (!m_host.game().isInPlay()) {
         showNote(tr("Start a new game for a hint"));
         return;
     }
-    const solver::Tiles asked = position(m_form);
+    const solver::Tiles asked = m_host.game().solverPosition();
     if (!solver::positionProblem(asked).empty())
         return;
     if (m_worker.joinable())
@@ -114,16 +103,16 @@ void HintController::requestHint()
 void HintController::answer(const solver::Tiles& asked, const solver::Solution& solution, const QString& failure)
 {
     m_busy = false;
-    if (m_form.isUnloaded())
+    if (m_host.isUnloaded())
         return;
     if (!failure.isEmpty()) {
         showNote(failure);
         return;
     }
     // The player moved while the solver worked: the answer is for a board that is gone.
-    if (asked != position(m_form)) {
+    if (asked != m_host.game().solverPosition()) {
         m_note->hide();
-        if (m_form.st.blnGameOn)
+        if (m_host.game().blnGameOn())
             requestHint();
         return;
     }
@@ -145,9 +134,10 @@ void HintController::showNote(const QString& text, bool forASecond)
     m_note->setText(text);
     m_note->adjustSize();
     // by the board's top right corner, kept inside the window
-    const QWidget* board = m_form.Picture1();
-    QPoint at = board->mapTo(&m_form, QPoint(board->width() - m_note->width() / 2, -m_note->height() / 2));
-    at.setX(std::max(0, std::min(at.x(), m_form.width() - m_note->width())));
+    const QWidget* board = m_host.boardBox();
+    QWidget* window = m_host.hostWidget();
+    QPoint at = board->mapTo(window, QPoint(board->width() - m_note->width() / 2, -m_note->height() / 2));
+    at.setX(std::max(0, std::min(at.x(), window->width() - m_note->width())));
     at.setY(std::max(0, at.y()));
     m_note->move(at);
     m_note->raise();
@@ -162,7 +152,7 @@ void HintController::showNote(const QString& text, bool forASecond)
 void HintController::startFlash(int tileIndex)
 {
     m_tile = tileIndex;
-    TileButton* tile = m_form.Cmd(int16_t(tileIndex));
+    QWidget* tile = m_host.tileButton(int16_t(tileIndex));
     if (!tile)
         return;
     if (!m_overlay)

@@ -16,7 +16,7 @@ class QLabel;
 
 namespace tobble {
 
-class Form1;
+class BoardHost;
 class FlashOverlay;
 
 class HintController : public QObject {
@@ -28,7 +28,7 @@ public:
     static constexpr int kFlashMs = 1000;
     static constexpr int kFlashSteps = 8;
 
-    HintController(Form1& form, TimerFactory& timers, QObject* parent = nullptr);
+    HintController(BoardHost& host, TimerFactory& timers, QObject* parent = nullptr);
     ~HintController() override;
 
     // Where the solver's tables are kept (made there at first use).
@@ -43,9 +43,6 @@ public:
     QLabel* note() const { return m_note; }
     int flashingTile() const { return m_flashing ? m_tile : -1; }
 
-    // The board as the solver sees it: cells row by row, tile number = index + 1, 0 the gap.
-    static solver::Tiles position(const Form1& form);
-
 signals:
     // A hint is showing: tile `tileIndex` is next; `moves` to go (proven shortest when `optimal`).
     void hintShown(int tileIndex, int moves, bool optimal);
@@ -57,7 +54,7 @@ private:
     void flashStep();
     void stopWorker();
 
-    Form1& m_form;
+    BoardHost& m_host;
     QString m_tablesPath;
     std::unique_ptr<GameTimer> m_flashTimer;
     QLabel* m_note = nullptr;

@@ -1,9 +1,8 @@
 // The hint, best times and the board's context menu, kept out of the main window's handlers.
 #include "mainwindow/PlayerHelp.h"
 
+#include "mainwindow/BoardHost.h"
 #include "mainwindow/ClockText.h"
-#include "mainwindow/Form1.h"
-#include "mainwindow/KeyboardAccess.h"
 #include "mainwindow/HintController.h"
 #include "platform/Dialogs.h"
 
@@ -24,18 +23,18 @@ namespace {
 constexpr int16_t kNewGame = 0, kChangeImage = 1, kExit = 2;
 }
 
-PlayerHelp::PlayerHelp(Form1& form, TimerFactory& timers, MessageBoxService& messages, const QString& settingsFile)
-    : m_form(form),
+PlayerHelp::PlayerHelp(BoardHost& host, TimerFactory& timers, MessageBoxService& messages, const QString& settingsFile)
+    : m_host(host),
       m_messages(messages),
-      m_hint(std::make_unique<HintController>(form, timers)),
+      m_hint(std::make_unique<HintController>(host, timers)),
       m_bestTimes(std::make_unique<BestTimes>(BestTimes::pathBeside(settingsFile)))
 {
-    auto* hintKey = new QShortcut(QKeySequence(Qt::Key_H), &form);
+    auto* hintKey = new QShortcut(QKeySequence(Qt::Key_H), host.hostWidget());
     connect(hintKey, &QShortcut::activated, this, [this] { m_hint->requestHint(); });
-    auto* bestKey = new QShortcut(QKeySequence(Qt::Key_S), &form);
+    auto* bestKey = new QShortcut(QKeySequence(Qt::Key_S), host.hostWidget());
     connect(bestKey, &QShortcut::activated, this, [this] { showBestTimes(); });
     // A right click anywhere on the board (a tile passes it on) opens the menu.
-    form.Picture1()->installEventFilter(this);
+    host.boardBox()->installEventFilter(this);
 }
 
 PlayerHelp::~PlayerHelp()
@@ -46,7 +45,7 @@ PlayerHelp::~PlayerHelp()
 
 std::unique_ptr<QMenu> PlayerHelp::contextMenu()
 {
-    auto menu = std::make_unique<QMenu>(&m_form);
+    auto menu = std::make_unique<QMenu>(m_host.hostWidget());
     menu->setObjectName(QStringLiteral("BoardMenu"));
     QAction* hint = menu->addAction(tr("Hint"), this, [this] { m_hint->requestHint(); });
     hint->setShortcut(QKeySequence(Qt::Key_H));
@@ -54,21 +53,21 @@ std::unique_ptr<QMenu> PlayerHelp::contextMenu()
     best->setShortcut(QKeySequence(Qt::Key_S));
     menu->addSeparator();
     // The same as the command bar's buttons, press look and all.
-    menu->addAction(tr("New game"), this, [this] { m_form.Image3_Click(kNewGame); })
+    menu->addAction(tr("New game"), this, [this] { m_host.pressCommand(kNewGame); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    menu->addAction(tr("Change image"), this, [this] { m_form.Image3_Click(kChangeImage); })
+    menu->addAction(tr("Change image"), this, [this] { m_host.pressCommand(kChangeImage); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    menu->addAction(tr("How to play"), this, [this] { m_form.keyboardAccess().showHowToPlay(); })
+    menu->addAction(tr("How to play"), this, [this] { m_host.showHowToPlay(); })
         ->setShortcut(QKeySequence(Qt::Key_F1));
     menu->addSeparator();
-    menu->addAction(tr("Exit"), this, [this] { m_form.Image3_Click(kExit); })
+    menu->addAction(tr("Exit"), this, [this] { m_host.pressCommand(kExit); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     return menu;
 }
 
 bool PlayerHelp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ContextMenu && !m_form.isUnloaded()) {
+    if (event->type() == QEvent::ContextMenu && !m_host.isUnloaded()) {
         auto* e = static_cast<QContextMenuEvent*>(event);
         std::unique_ptr<QMenu> menu = contextMenu();
         menu->exec(e->globalPos());
@@ -79,9 +78,9 @@ bool PlayerHelp::eventFilter(QObject* watched, QEvent* event)
 
 QString PlayerHelp::currentPicture() const
 {
-    if (!m_form.PicFileName.isEmpty())
-        return QFileInfo(m_form.PicFileName).absoluteFilePath();
-    return m_form.Picture2()->picture() ? BestTimes::builtInPicture() : BestTimes::noPicture();
+    if (!m_host.pictureFile().isEmpty())
+        return QFileInfo(m_host.pictureFile()).absoluteFilePath();
+    return m_host.showsPicture() ? BestTimes::builtInPicture() : BestTimes::noPicture();
 }
 
 void PlayerHelp::gameCompleted(int hits, double seconds)
@@ -93,15 +92,15 @@ void PlayerHelp::gameCompleted(int hits, double seconds)
     if (outcome.fewestHits)
         lines << tr("A new record for this picture: %1 hits.").arg(hits);
     if (!lines.isEmpty())
-        m_messages.show(&m_form, Message{lines.join(QLatin1Char('\n')), MsgButtons::Ok, true});
+        m_messages.show(m_host.hostWidget(), Message{lines.join(QLatin1Char('\n')), MsgButtons::Ok, true});
 }
 
 void PlayerHelp::showBestTimes()
 {
-    if (m_form.isUnloaded())
+    if (m_host.isUnloaded())
         return;
     if (!m_window) {
-        m_window = new QDialog(&m_form);
+        m_window = new QDialog(m_host.hostWidget());
         m_window->setObjectName(QStringLiteral("BestTimesWindow"));
         m_window->setWindowTitle(tr("Best times"));
         auto* layout = new QVBoxLayout(m_window);

@@ -13,7 +13,7 @@ class QTableWidget;
 
 namespace tobble {
 
-class Form1;
+class BoardHost;
 class HintController;
 class MessageBoxService;
 class TimerFactory;
@@ -22,7 +22,7 @@ class PlayerHelp : public QObject {
     Q_OBJECT
 public:
     // `settingsFile`: the game's settings file; the best times live beside it.
-    PlayerHelp(Form1& form, TimerFactory& timers, MessageBoxService& messages, const QString& settingsFile);
+    PlayerHelp(BoardHost& host, TimerFactory& timers, MessageBoxService& messages, const QString& settingsFile);
     ~PlayerHelp() override;
 
     HintController& hint() const { return *m_hint; }
@@ -46,7 +46,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Form1& m_form;
+    BoardHost& m_host;
     MessageBoxService& m_messages;
     std::unique_ptr<HintController> m_hint;
     std::unique_ptr<BestTimes> m_bestTimes;

@@ -304,6 +304,21 @@ The lists now show the nearest folder that is still there.</source>
     </message>
 </context>
 <context>
+    <name>tobble::HowToPlay</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Put the picture back together.&lt;/b&gt; The board holds fifteen tiles and one gap. A tile beside the gap slides into it when you press it. Every press counts as a hit; the clock runs from the end of the scramble until every tile is home.&lt;/p&gt;&lt;p&gt;Press a tile with the mouse, or move the keyboard focus to it with Tab and press Space or Enter. Once a game has started, an arrow key slides the tile on that side of the gap into it.&lt;/p&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;New Game&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Change Image&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Exit&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;How to play&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Hint&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Best times&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab, Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Move between the controls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space, Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Press the button or tile that has the focus&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrow keys&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Slide a tile into the gap&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ต่อรูปให้กลับมาสมบูรณ์&lt;/b&gt; กระดานมีชิ้นภาพสิบห้าชิ้นและช่องว่างหนึ่งช่อง ชิ้นที่อยู่ติดช่องว่างจะเลื่อนเข้าไปเมื่อกดชิ้นนั้น ทุกการกดนับเป็นหนึ่งครั้ง นาฬิกาเริ่มเดินเมื่อการสลับชิ้นจบ และหยุดเมื่อทุกชิ้นกลับเข้าที่&lt;/p&gt;&lt;p&gt;กดชิ้นภาพด้วยเมาส์ หรือกด Tab เพื่อเลื่อนโฟกัสไปที่ชิ้นนั้นแล้วกด Space หรือ Enter เมื่อเกมเริ่มแล้ว ปุ่มลูกศรจะเลื่อนชิ้นที่อยู่ด้านนั้นของช่องว่างเข้าไปในช่องว่าง&lt;/p&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เกมใหม่&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เปลี่ยนภาพ&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ออก&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;วิธีเล่น&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;คำใบ้&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;สถิติที่ดีที่สุด&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab, Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เลื่อนไปมาระหว่างปุ่มและช่องต่าง ๆ&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space, Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;กดปุ่มหรือชิ้นภาพที่มีโฟกัสอยู่&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ปุ่มลูกศร&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เลื่อนชิ้นภาพเข้าช่องว่าง&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>วิธีเล่น</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
     <name>tobble::KeyboardAccess</name>
     <message>
         <source>Tile %1, row %2, column %3</source>
@@ -324,10 +339,6 @@ The lists now show the nearest folder that is still there.</source>
     <message>
         <source>Leave the game (%1)</source>
         <translation>ออกจากเกม (%1)</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Put the picture back together.&lt;/b&gt; The board holds fifteen tiles and one gap. A tile beside the gap slides into it when you press it. Every press counts as a hit; the clock runs from the end of the scramble until every tile is home.&lt;/p&gt;&lt;p&gt;Press a tile with the mouse, or move the keyboard focus to it with Tab and press Space or Enter. Once a game has started, an arrow key slides the tile on that side of the gap into it.&lt;/p&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;New Game&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Change Image&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Exit&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;How to play&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Hint&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Best times&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab, Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Move between the controls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space, Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Press the button or tile that has the focus&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrow keys&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Slide a tile into the gap&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;ต่อรูปให้กลับมาสมบูรณ์&lt;/b&gt; กระดานมีชิ้นภาพสิบห้าชิ้นและช่องว่างหนึ่งช่อง ชิ้นที่อยู่ติดช่องว่างจะเลื่อนเข้าไปเมื่อกดชิ้นนั้น ทุกการกดนับเป็นหนึ่งครั้ง นาฬิกาเริ่มเดินเมื่อการสลับชิ้นจบ และหยุดเมื่อทุกชิ้นกลับเข้าที่&lt;/p&gt;&lt;p&gt;กดชิ้นภาพด้วยเมาส์ หรือกด Tab เพื่อเลื่อนโฟกัสไปที่ชิ้นนั้นแล้วกด Space หรือ Enter เมื่อเกมเริ่มแล้ว ปุ่มลูกศรจะเลื่อนชิ้นที่อยู่ด้านนั้นของช่องว่างเข้าไปในช่องว่าง&lt;/p&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เกมใหม่&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เปลี่ยนภาพ&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ออก&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;วิธีเล่น&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;คำใบ้&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;สถิติที่ดีที่สุด&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab, Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เลื่อนไปมาระหว่างปุ่มและช่องต่าง ๆ&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space, Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;กดปุ่มหรือชิ้นภาพที่มีโฟกัสอยู่&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ปุ่มลูกศร&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เลื่อนชิ้นภาพเข้าช่องว่าง&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Board</source>
@@ -352,14 +363,6 @@ The lists now show the nearest folder that is still there.</source>
     <message>
         <source>Now at row %1, column %2. Hits: %3</source>
         <translation>ตอนนี้อยู่แถว %1 คอลัมน์ %2 จำนวนครั้ง %3</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>วิธีเล่น</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>ปิด</translation>
     </message>
 </context>
 <context>

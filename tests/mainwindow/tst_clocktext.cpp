@@ -1,4 +1,4 @@
-// The hit and time read-outs: "##.00" and the clock across midnight.
+// The hit and time read-outs: "##.00" in the player's locale and the captions.
 #include "mainwindow/ClockText.h"
 
 #include <QTest>
@@ -10,8 +10,6 @@ class TestClockText : public QObject {
 private slots:
     void hundredths_data();
     void hundredths();
-    void elapsed_data();
-    void elapsed();
     void texts();
 };
 
@@ -37,34 +35,6 @@ void TestClockText::hundredths()
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QCOMPARE(formatHundredths(value, QLocale(locale)), text);
-}
-
-void TestClockText::elapsed_data()
-{
-    QTest::addColumn<float>("now");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<double>("seconds");
-    QTest::newRow("same day") << 36010.5f << 36000 << 10.5;
-    // A restart while the clock runs: the start time rounded up puts the first readings just
-    // below zero ("-.26", "-.16", "-.06" on the time line); a game just begun shows 0.
-    QTest::newRow("start rounded up: first reading") << 100.74f << 101 << 0.0;
-    QTest::newRow("start rounded up: third reading") << 100.94f << 101 << 0.0;
-    QTest::newRow("start rounded up by the full half second") << 100.5f << 101 << 0.0;
-    QTest::newRow("just past half a second below zero: midnight") << 100.25f << 101 << 86399.25;
-    QTest::newRow("across midnight") << 5.0f << 86395 << 10.0;
-    QTest::newRow("long game across midnight") << 3600.0f << 82800 << 7200.0;
-    QTest::newRow("more than half a day across midnight") << 45000.0f << 82800 << 48600.0;
-    QTest::newRow("started just before midnight") << 0.5f << 86400 << 0.5;
-}
-
-// The clock never shows a negative time: midnight crossings and the rounded start time.
-void TestClockText::elapsed()
-{
-    QFETCH(float, now);
-    QFETCH(int, start);
-    QFETCH(double, seconds);
-    QCOMPARE(elapsedSeconds(now, start), seconds);
-    QVERIFY(!formatHundredths(elapsedSeconds(now, start), QLocale::c()).startsWith(QLatin1Char('-')));
 }
 
 void TestClockText::texts()

@@ -1,6 +1,7 @@
 // The main window without a mouse: tab order, command buttons, tile keys, shortcuts, "How to play"
 // and what assistive technology is told.
 #include "mainwindow/Form1Layout.h"
+#include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
 #include "platform/CommandButton.h"
 #include "tests/support/GameFixture.h"
@@ -41,7 +42,7 @@ PressTrace traceOf(GameFixture& g, int index)
     QStringList boxes;
     for (const Message& m : g.messages.shown)
         boxes << m.text;
-    return {g.form->st.PressedButton, g.form->label2Left(index), g.form->label2Top(index), g.form->st.Timer3Mode,
+    return {g.form->ws.PressedButton, g.form->label2Left(index), g.form->label2Top(index), g.form->ws.Timer3Mode,
             g.form->Timer7().isEnabled(), g.dialog.runs, boxes, g.form->isUnloaded()};
 }
 
@@ -49,8 +50,8 @@ PressTrace traceOf(GameFixture& g, int index)
 int16_t movableTile(const Form1& f)
 {
     for (int16_t i = 0; i < 15; ++i) {
-        const GridPos c = f.st.board.cellOf(i);
-        const GridPos e = f.st.board.EmptyPos;
+        const GridPos c = f.game().board().cellOf(i);
+        const GridPos e = f.game().board().EmptyPos;
         if (std::abs(c.Row - e.Row) + std::abs(c.Col - e.Col) == 1)
             return i;
     }
@@ -155,7 +156,7 @@ void TestKeyboard::commandButtonKeys()
     QApplication::sendEvent(held.form->keyboardAccess().button(index), &repeat);
     const QByteArray caption = QStringLiteral("Label2(%1)").arg(index).toLatin1();
     QCOMPARE(held.form->label2Left(index), double(form1::place(caption.constData()).left));
-    QVERIFY(!held.form->st.blnGameOn);
+    QVERIFY(!held.form->game().blnGameOn());
 }
 
 void TestKeyboard::commandButtonFocusMark()
@@ -201,24 +202,24 @@ void TestKeyboard::tileKeys()
     Form1& f = *g.form;
     const int16_t tile = movableTile(f);
     QVERIFY(tile >= 0);
-    const GridPos gap = f.st.board.EmptyPos;
+    const GridPos gap = f.game().board().EmptyPos;
     f.Cmd(tile)->setFocus();
     QTest::keyClick(f.Cmd(tile), Qt::Key(key));
-    QCOMPARE(f.st.HitCount, int16_t(1));
-    QCOMPARE(f.st.board.cellOf(tile), gap);
+    QCOMPARE(f.game().HitCount(), int16_t(1));
+    QCOMPARE(f.game().board().cellOf(tile), gap);
     QVERIFY(f.Label1(0)->text().endsWith(QStringLiteral("1")));
     // A tile that cannot move still counts the press, as a click does.
     int16_t stuck = -1;
     for (int16_t i = 0; i < 15 && stuck < 0; ++i) {
-        const GridPos c = f.st.board.cellOf(i);
-        const GridPos e = f.st.board.EmptyPos;
+        const GridPos c = f.game().board().cellOf(i);
+        const GridPos e = f.game().board().EmptyPos;
         if (std::abs(c.Row - e.Row) + std::abs(c.Col - e.Col) > 1)
             stuck = i;
     }
-    const GridPos stuckAt = f.st.board.cellOf(stuck);
+    const GridPos stuckAt = f.game().board().cellOf(stuck);
     QTest::keyClick(f.Cmd(stuck), Qt::Key(key));
-    QCOMPARE(f.st.HitCount, int16_t(2));
-    QCOMPARE(f.st.board.cellOf(stuck), stuckAt);
+    QCOMPARE(f.game().HitCount(), int16_t(2));
+    QCOMPARE(f.game().board().cellOf(stuck), stuckAt);
     // Before any game the key offers a new game, as a click does.
     GameFixture fresh;
     fresh.messages.answer(MsgCancel);
@@ -233,11 +234,11 @@ void TestKeyboard::gapTakesNoPress()
     GameFixture g;
     g.newGame(1);
     Form1& f = *g.form;
-    const auto before = f.st.board;
+    const auto before = f.game().board();
     accessible(f.Cmd(15))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();  // the press runs once the request is answered
-    QCOMPARE(f.st.HitCount, int16_t(0));
-    QVERIFY(f.st.board.EmptyPos == before.EmptyPos);
+    QCOMPARE(f.game().HitCount(), int16_t(0));
+    QVERIFY(f.game().board().EmptyPos == before.EmptyPos);
 }
 
 void TestKeyboard::shortcuts_data()
@@ -262,18 +263,18 @@ void TestKeyboard::shortcuts()
     keyed.form->Picture1()->setFocus();
     QTest::keyClick(keyed.form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (button < 0) {
-        QDialog* help = keyed.form->keyboardAccess().howToPlayWindow();
+        QDialog* help = keyed.form->howToPlay().window();
         QVERIFY(help && help->isVisible());
         const QString text = help->findChild<QLabel*>(QStringLiteral("HowToPlayText"))->text();
         for (const char* k : {"Ctrl+N", "Ctrl+O", "Ctrl+Q", "F1", "Space", "Arrow keys"})
             QVERIFY2(text.contains(QLatin1String(k)), k);
-        QCOMPARE(keyed.form->st.PressedButton, int16_t(0));
-        QVERIFY(!keyed.form->st.blnGameOn);
+        QCOMPARE(keyed.form->ws.PressedButton, int16_t(0));
+        QVERIFY(!keyed.form->game().blnGameOn());
         return;
     }
     GameFixture clicked;
     clicked.form->Image3_Click(static_cast<int16_t>(button));
-    QCOMPARE(keyed.form->st.PressedButton, int16_t(button == 1 ? 0 : button));
+    QCOMPARE(keyed.form->ws.PressedButton, int16_t(button == 1 ? 0 : button));
     QCOMPARE(keyed.dialog.runs, button == 1 ? 1 : 0);
     QVERIFY(traceOf(keyed, button) == traceOf(clicked, button));
     if (button == 2) {
@@ -306,7 +307,7 @@ void TestKeyboard::tileNamesAndPressAction()
         QAccessibleInterface* a = accessible(f.Cmd(i));
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Button);
-        const GridPos cell = i == 15 ? f.st.board.EmptyPos : f.st.board.cellOf(i);
+        const GridPos cell = i == 15 ? f.game().board().EmptyPos : f.game().board().cellOf(i);
         const QString expected = i == 15
             ? QStringLiteral("The gap, row %1, column %2").arg(cell.Row).arg(cell.Col)
             : QStringLiteral("Tile %1, row %2, column %3").arg(i + 1).arg(cell.Row).arg(cell.Col);
@@ -317,13 +318,13 @@ void TestKeyboard::tileNamesAndPressAction()
     // Press every tile once through its Press action: fifteen hits, and a tile beside the gap moves.
     int moved = 0;
     for (int16_t i = 0; i < 15; ++i) {
-        const GridPos before = f.st.board.cellOf(i);
+        const GridPos before = f.game().board().cellOf(i);
         accessible(f.Cmd(i))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();  // the press runs once the request is answered
-        QCOMPARE(f.st.HitCount, int16_t(i + 1));
-        if (!(f.st.board.cellOf(i) == before)) {
+        QCOMPARE(f.game().HitCount(), int16_t(i + 1));
+        if (!(f.game().board().cellOf(i) == before)) {
             ++moved;
-            const GridPos now = f.st.board.cellOf(i);
+            const GridPos now = f.game().board().cellOf(i);
             QCOMPARE(accessible(f.Cmd(i))->text(QAccessible::Name),
                      QStringLiteral("Tile %1, row %2, column %3").arg(i + 1).arg(now.Row).arg(now.Col));
             QCOMPARE(accessible(f.Cmd(15))->text(QAccessible::Name),
@@ -344,7 +345,7 @@ void TestKeyboard::pressIsReported()
     for (int16_t i = 0; i < 16; ++i)
         QVERIFY(f.Cmd(i)->accessibleDescription().isEmpty());
     const int16_t tile = movableTile(f);
-    const GridPos gap = f.st.board.EmptyPos;
+    const GridPos gap = f.game().board().EmptyPos;
     g.press(tile);
     QCOMPARE(f.Cmd(tile)->accessibleDescription(),
              QStringLiteral("Now at row %1, column %2. Hits: 1").arg(gap.Row).arg(gap.Col));
@@ -373,7 +374,7 @@ void TestKeyboard::commandButtonsForAssistiveTechnology()
     }
     accessible(f.keyboardAccess().button(0))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();  // the press runs once the request is answered
-    QCOMPARE(f.st.PressedButton, int16_t(0));
+    QCOMPARE(f.ws.PressedButton, int16_t(0));
     QVERIFY(f.Timer7().isEnabled());
     QCOMPARE(f.label2Left(0), form1::place("Label2(0)").left + 10.0);
     // The board and the frame have names too.

@@ -1,6 +1,8 @@
 // Help for the player: the hint, the board's menu and best times, on a window wired to test doubles.
+#include "game/GameClock.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/HintController.h"
+#include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
 #include "mainwindow/PlayerHelp.h"
 #include "platform/BestTimes.h"
@@ -45,7 +47,7 @@ QList<QVariant> hint(GameFixture& game)
 // Plays the rest of the game by the solver's shortest solution.
 void finish(GameFixture& game)
 {
-    const solver::Solution s = solver::solve(tables(), HintController::position(*game.form));
+    const solver::Solution s = solver::solve(tables(), game.form->game().solverPosition());
     for (int tile : s.presses)
         game.press(int16_t(tile - 1));
 }
@@ -79,13 +81,13 @@ void TestPlayerHelp::hintNeverCountsAHit()
     GameFixture game;
     game.newGame(3);
     game.press(14);  // one real hit first
-    const auto boardBefore = HintController::position(*game.form);
-    const int16_t hitsBefore = game.form->st.HitCount;
+    const auto boardBefore = game.form->game().solverPosition();
+    const int16_t hitsBefore = game.form->game().HitCount();
     const QList<QVariant> shown = hint(game);
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(game.form->st.HitCount, hitsBefore);
+    QCOMPARE(game.form->game().HitCount(), hitsBefore);
     QCOMPARE(game.form->Label1(0)->text(), game.form->Label1(0)->text());
-    QVERIFY(HintController::position(*game.form) == boardBefore);
+    QVERIFY(game.form->game().solverPosition() == boardBefore);
     HintController& h = game.form->playerHelp().hint();
     const int tile = shown[0].toInt();
     QCOMPARE(h.flashingTile(), tile);
@@ -99,7 +101,7 @@ void TestPlayerHelp::hintNeverCountsAHit()
     game.scheduler.advance(HintController::kFlashMs + 10);
     QCOMPARE(h.flashingTile(), -1);
     QVERIFY(!h.note()->isVisible());
-    QCOMPARE(game.form->st.HitCount, hitsBefore);
+    QCOMPARE(game.form->game().HitCount(), hitsBefore);
 }
 
 void TestPlayerHelp::hintedTileLowersTheCount()
@@ -111,7 +113,7 @@ void TestPlayerHelp::hintedTileLowersTheCount()
     QCOMPARE(first.size(), 3);
     game.scheduler.advance(HintController::kFlashMs + 10);
     game.press(int16_t(first[0].toInt()));
-    QCOMPARE(game.form->st.HitCount, int16_t(1));
+    QCOMPARE(game.form->game().HitCount(), int16_t(1));
     const QList<QVariant> second = hint(game);
     QCOMPARE(second.size(), 3);
     QCOMPARE(second[1].toInt(), first[1].toInt() - 1);
@@ -142,14 +144,14 @@ void TestPlayerHelp::boardMenu()
     QCOMPARE(texts, (QStringList{"Hint", "Best times", "New game", "Change image", "How to play", "Exit"}));
     // "How to play" opens the rules
     menu->actions()[5]->trigger();
-    QVERIFY(game.form->keyboardAccess().howToPlayWindow());
-    QVERIFY(game.form->keyboardAccess().howToPlayWindow()->isVisible());
+    QVERIFY(game.form->howToPlay().window());
+    QVERIFY(game.form->howToPlay().window()->isVisible());
     // "New game" scrambles as the command bar's button does
     menu->actions()[3]->trigger();
     game.scheduler.advance(300 + 1 + 49 * 60 + 10);
-    QVERIFY(game.form->st.blnGameOn);
-    QVERIFY(game.form->st.blnCheckComplete);
-    QVERIFY(!game.form->st.board.allHome());
+    QVERIFY(game.form->game().blnGameOn());
+    QVERIFY(game.form->game().blnCheckComplete());
+    QVERIFY(!game.form->game().board().allHome());
 }
 
 void TestPlayerHelp::rightClickLeavesTilesAlone()
@@ -157,11 +159,11 @@ void TestPlayerHelp::rightClickLeavesTilesAlone()
     // A right click on a tile moves nothing and counts nothing.
     GameFixture game;
     game.newGame(2);
-    const auto before = HintController::position(*game.form);
+    const auto before = game.form->game().solverPosition();
     for (int16_t i = 0; i < 15; ++i)
         game.form->Cmd_MouseDown(i, 2, 0, 1.0f, 1.0f);
-    QVERIFY(HintController::position(*game.form) == before);
-    QCOMPARE(game.form->st.HitCount, int16_t(0));
+    QVERIFY(game.form->game().solverPosition() == before);
+    QCOMPARE(game.form->game().HitCount(), int16_t(0));
 }
 
 void TestPlayerHelp::recordBeatenIsAnnounced()
@@ -173,15 +175,15 @@ void TestPlayerHelp::recordBeatenIsAnnounced()
     game.scheduler.advance(12340);
     game.messages.shown.clear();
     finish(game);
-    QVERIFY(!game.form->st.blnGameOn);
+    QVERIFY(!game.form->game().blnGameOn());
     QCOMPARE(int(game.messages.shown.size()), 2);
     QCOMPARE(game.messages.shown[0].text, QStringLiteral("Tobble say's Puzzle Complete"));
     QVERIFY2(game.messages.shown[1].text.contains(QStringLiteral("new best time")), qPrintable(game.messages.shown[1].text));
-    QVERIFY(game.messages.shown[1].text.contains(QStringLiteral("%1 hits").arg(game.form->st.HitCount)));
+    QVERIFY(game.messages.shown[1].text.contains(QStringLiteral("%1 hits").arg(game.form->game().HitCount())));
     const auto& record = game.form->playerHelp().bestTimes().records().at(BestTimes::builtInPicture());
-    QCOMPARE(record.hits, int(game.form->st.HitCount));
+    QCOMPARE(record.hits, int(game.form->game().HitCount()));
     // the time the clock shows: from the scramble's start, 12.34 s of play after its 3 s
-    QCOMPARE(record.seconds, double(elapsedSeconds(game.clock.secondsSinceMidnight(), game.form->st.StartTime)));
+    QCOMPARE(record.seconds, double(elapsedSeconds(game.clock.secondsSinceMidnight(), game.form->game().StartTime())));
     QVERIFY(record.seconds > 15 && record.seconds < 16);
 
     // A slower game with more hits is not announced.
@@ -207,7 +209,7 @@ void TestPlayerHelp::bestTimesSurviveRestart()
                                game.settings, game.dialog, QStringLiteral("/game")});
     const auto& records = second.playerHelp().bestTimes().records();
     QCOMPARE(int(records.size()), 1);
-    QCOMPARE(records.at(BestTimes::builtInPicture()).hits, int(game.form->st.HitCount));
+    QCOMPARE(records.at(BestTimes::builtInPicture()).hits, int(game.form->game().HitCount()));
     // the settings file was never touched by it
     QVERIFY(!QFile::exists(settingsFile) || !QFile(settingsFile).readAll().contains("hits"));
 }

@@ -29,6 +29,15 @@ struct GameFixture {
         scheduler.advance(300 + 1 + 49 * 60 + 10);
     }
 
+    // Sets the game on the board up as a test needs it, without playing to it.
+    template <typename Change>
+    void changeGame(Change change)
+    {
+        GameState state = form->game().state();
+        change(state);
+        form->game() = Game(state);
+    }
+
     // Presses a tile with the left button, as a player would.
     void press(int16_t index) { form->Cmd_MouseDown(index, 1, 0, 1.0f, 1.0f); }
 

@@ -185,10 +185,10 @@ void TestTileFaces::facesTravelWithTiles()
     for (int16_t i = 0; i < 15; ++i)
         faces << f.Cmd(i)->face();
     // After script 0 the gap is at (1, 2) and tile 1 stands below it at (2, 2).
-    QCOMPARE(f.st.board.cellOf(1), (GridPos{2, 2}));
+    QCOMPARE(f.game().board().cellOf(1), (GridPos{2, 2}));
     const QPoint before = f.Cmd(1)->pos();
     g.press(1);
-    QCOMPARE(f.st.board.cellOf(1), (GridPos{1, 2}));
+    QCOMPARE(f.game().board().cellOf(1), (GridPos{1, 2}));
     QVERIFY(f.Cmd(1)->pos() != before);
     for (int16_t i = 0; i < 15; ++i)
         QCOMPARE(f.Cmd(i)->face(), faces[i]);

@@ -1,0 +1,97 @@
+// One game of the puzzle: the board, the hits, the clock's start, the scramble and the finish.
+#pragma once
+
+#include "board/Board.h"
+#include "board/ScrambleScripts.h"
+#include "solver/Puzzle.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tobble {
+
+// What a game is, as plain data: everything a player would expect back with the game, and
+// nothing of the window that shows it. A value: it copies, compares and can be written out.
+struct GameState {
+    Board board;  // TilePos and EmptyPos
+    int16_t HitCount = 0;
+    bool blnGameOn = false;
+    bool blnCheckComplete = false;  // the completion test is armed: the scramble has played out
+    int32_t StartTime = 0;          // whole seconds since midnight when the last scramble began
+    std::array<int16_t, kScriptLength + 1> ShuffleMoves = {};  // the scramble's presses, 1..49
+    int16_t ReplayStep = 0;         // the last press of the scramble made, 0 before the first
+    float WinTime = -1;             // time of day of the press that finished the game; -1 until then
+};
+
+bool operator==(const GameState& a, const GameState& b);
+inline bool operator!=(const GameState& a, const GameState& b) { return !(a == b); }
+
+// The hit counter stops at the top of its 16-bit range instead of wrapping round.
+inline int16_t nextHitCount(int16_t hits) { return hits < INT16_MAX ? static_cast<int16_t>(hits + 1) : hits; }
+
+// What one press of a tile did.
+struct TilePress {
+    GridPos home;     // the pressed tile's home cell
+    GridPos from;     // where it stood
+    Move move;        // where it went; no move when it was not beside the gap
+    bool completes = false;  // this press finished the game: every tile home, the test armed
+};
+
+// One tick of the scramble's replay: the next tile to press, or the end of the scramble.
+struct ReplayTick {
+    bool finished = false;  // the last press has been made: play begins
+    int16_t tile = -1;      // the tile to press now, when not finished
+};
+
+// A game: the window asks it what an event does and draws what comes back. Times are times of
+// day in seconds, as the clock service reads them.
+class Game {
+public:
+    Game() = default;
+    // A game as it was kept.
+    explicit Game(const GameState& state) : m_s(state) {}
+
+    const GameState& state() const { return m_s; }
+    const Board& board() const { return m_s.board; }
+    int16_t HitCount() const { return m_s.HitCount; }
+    bool blnGameOn() const { return m_s.blnGameOn; }
+    bool blnCheckComplete() const { return m_s.blnCheckComplete; }
+    int32_t StartTime() const { return m_s.StartTime; }
+    int16_t ReplayStep() const { return m_s.ReplayStep; }
+    int16_t ShuffleMove(int step) const { return m_s.ShuffleMoves[static_cast<std::size_t>(step)]; }
+    // The scramble has played out and the game is not finished: the player's moves count.
+    bool isInPlay() const { return m_s.blnGameOn && m_s.blnCheckComplete; }
+
+    // Any press of a command-bar button puts the game on, even on a finished board.
+    void commandPressed() { m_s.blnGameOn = true; }
+    // Every tile back home and the gap bottom right; hits and flags stay as they are.
+    void resetBoard() { m_s.board.reset(); }
+    // A new game begins at `now`: on (before any of its presses, so that they move tiles), every
+    // tile home, the completion test unarmed, the clock counting from the whole second nearest
+    // `now`, the replay ready for its first press.
+    void beginScramble(float now);
+    // The presses the replay will make, in order.
+    void SetShuffleMoves(const ScrambleScript& moves);
+    // The replay moves on one step.
+    ReplayTick nextReplayStep();
+    // The player (or the replay) presses tile `index` at `now`: one hit, and the tile slides into
+    // the gap if it lies beside it. Only for a game that is on.
+    TilePress pressTile(int16_t index, float now);
+    // The finished game is over: the next press offers a new one.
+    void complete() { m_s.blnGameOn = false; }
+
+    // The clock's reading at `now`, and at the press that finished the game (-1 before it).
+    double elapsedAt(float now) const;
+    double winningSeconds() const;
+
+    // The board as the solver sees it: cells row by row, tile number = index + 1, 0 the gap.
+    solver::Tiles solverPosition() const;
+
+    friend bool operator==(const Game& a, const Game& b) { return a.m_s == b.m_s; }
+    friend bool operator!=(const Game& a, const Game& b) { return !(a == b); }
+
+private:
+    GameState m_s;
+};
+
+}  // namespace tobble

@@ -1,0 +1,13 @@
+// The game clock's arithmetic: seconds of play from two times of day.
+#pragma once
+
+#include <cstdint>
+
+namespace tobble {
+
+// Seconds elapsed since `startTime` (whole seconds since midnight) at `now`, never negative:
+// a game that runs past midnight keeps counting up, and the half second that the rounding of
+// the start time can put the first readings below zero shows as 0.
+double elapsedSeconds(float now, int32_t startTime);
+
+}  // namespace tobble

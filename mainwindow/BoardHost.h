@@ -1,0 +1,41 @@
+// What the helpers beside the board (hint, best times, the board's menu, keyboard access) may
+// see and ask of the main window, so that none of them includes the window itself.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace tobble {
+
+class Game;
+
+class BoardHost {
+public:
+    virtual ~BoardHost() = default;
+
+    // The main window: parent of the helpers' notes, menus and windows, and of their keys.
+    virtual QWidget* hostWidget() = 0;
+    // The game on the board.
+    virtual const Game& game() const = 0;
+    // The window has been unloaded: the game is ending and nothing more may happen.
+    virtual bool isUnloaded() const = 0;
+
+    // The board's box, and the button of tile `index` (0..15; null when there is none).
+    virtual QWidget* boardBox() const = 0;
+    virtual QWidget* tileButton(int16_t index) const = 0;
+    virtual int16_t tileButtonCount() const = 0;
+
+    // A press of command-bar button `index` (0 New Game, 1 Change Image, 2 Exit), press look and all.
+    virtual void pressCommand(int16_t index) = 0;
+    // The short "How to play" window.
+    virtual void showHowToPlay() = 0;
+
+    // The picture the game is played with: its file (empty for the built-in picture or none),
+    // and whether the frame shows a picture at all.
+    virtual QString pictureFile() const = 0;
+    virtual bool showsPicture() const = 0;
+};
+
+}  // namespace tobble

@@ -1,0 +1,67 @@
+// The "How to play" window.
+#include "mainwindow/HowToPlay.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tobble {
+
+HowToPlay::HowToPlay(QWidget* parent) : QObject(parent), m_parent(parent) {}
+
+HowToPlay::~HowToPlay()
+{
+    if (m_window)
+        delete m_window;
+}
+
+QString HowToPlay::text()
+{
+    return tr("<p><b>Put the picture back together.</b> The board holds fifteen tiles and one gap. "
+              "A tile beside the gap slides into it when you press it. Every press counts as a hit; "
+              "the clock runs from the end of the scramble until every tile is home.</p>"
+              "<p>Press a tile with the mouse, or move the keyboard focus to it with Tab and press "
+              "Space or Enter. Once a game has started, an arrow key slides the tile on that side "
+              "of the gap into it.</p>"
+              "<table cellspacing=\"4\">"
+              "<tr><td><b>Ctrl+N</b></td><td>New Game</td></tr>"
+              "<tr><td><b>Ctrl+O</b></td><td>Change Image</td></tr>"
+              "<tr><td><b>Ctrl+Q</b></td><td>Exit</td></tr>"
+              "<tr><td><b>F1</b></td><td>How to play</td></tr>"
+              "<tr><td><b>H</b></td><td>Hint</td></tr>"
+              "<tr><td><b>S</b></td><td>Best times</td></tr>"
+              "<tr><td><b>Tab, Shift+Tab</b></td><td>Move between the controls</td></tr>"
+              "<tr><td><b>Space, Enter</b></td><td>Press the button or tile that has the focus</td></tr>"
+              "<tr><td><b>Arrow keys</b></td><td>Slide a tile into the gap</td></tr>"
+              "</table>");
+}
+
+void HowToPlay::show()
+{
+    if (!m_window) {
+        auto* window = new QDialog(m_parent);
+        window->setObjectName(QStringLiteral("HowToPlay"));
+        window->setWindowTitle(tr("How to play"));
+        auto* layout = new QVBoxLayout(window);
+        auto* label = new QLabel(text(), window);
+        label->setObjectName(QStringLiteral("HowToPlayText"));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::RichText);
+        label->setFixedWidth(420);
+        label->setFocusPolicy(Qt::StrongFocus);  // so a screen reader reads it on opening
+        label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+        buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+        connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+        layout->addWidget(buttons);
+        m_window = window;
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+}  // namespace tobble

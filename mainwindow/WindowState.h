@@ -1,0 +1,31 @@
+// What the main window remembers beside the game it shows: tile sizes, the deferred job, the
+// pressed button and the display options. None of it belongs to the game itself.
+#pragma once
+
+#include <cstdint>
+
+namespace tobble {
+
+// Jobs of the main window's single deferred-job timer.
+enum Timer3Job : int32_t {
+    JobNone = 0,
+    JobStop = 1,           // a tile took the focus: just stop the timer
+    JobPressRelease = 2,   // second half of a command-bar press
+    JobReplayPress = 3,    // one press of the scramble replay
+    JobReplayRearm = 4,    // the pause between two replay presses
+};
+
+// Every member starts at zero, false or empty.
+struct WindowState {
+    int16_t GridSize = 0;
+    int16_t TileCount = 0;
+    float TileWidth = 0;   // twips
+    float TileHeight = 0;  // twips
+    bool blnBoardLoaded = false;  // the tile buttons have been made
+    bool blnKeysEnabled = false;  // the arrow keys play (from the end of the first scramble on)
+    int32_t Timer3Mode = JobNone;
+    int16_t PressedButton = 0;
+    bool blnShowNumber = false;
+};
+
+}  // namespace tobble
