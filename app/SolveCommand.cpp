@@ -1,8 +1,8 @@
 // The command line's face of the solver: no window, no display needed.
 #include "app/SolveCommand.h"
 
-#include "platform/SolverTables.h"
 #include "solver/Solver.h"
+#include "storage/SolverTables.h"
 
 #include <cstdio>
 #include <cstring>

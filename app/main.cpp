@@ -2,18 +2,18 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/SolveCommand.h"
+#include "controls/Fonts.h"
+#include "controls/Look.h"
 #include "mainwindow/Form1.h"
 #include "picturedialog/Form2.h"
+#include "pictures/PictureService.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
 #include "platform/Language.h"
-#include "platform/Look.h"
-#include "platform/PictureService.h"
 #include "platform/Services.h"
-#include "platform/SettingsStore.h"
 #include "platform/Timers.h"
 #include "resources.h"
+#include "storage/SettingsStore.h"
 
 #include <QApplication>
 #include <QDBusConnection>

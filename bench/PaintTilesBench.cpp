@@ -1,9 +1,9 @@
 // One painting pass of the fifteen tile faces, with and without numbers.
 #include "bench/BenchSupport.h"
+#include "controls/Fonts.h"
 #include "mainwindow/Form1.h"
-#include "platform/Fonts.h"
-#include "platform/SettingsStore.h"
 #include "platform/Timers.h"
+#include "storage/SettingsStore.h"
 
 #include <QApplication>
 #include <QCheckBox>

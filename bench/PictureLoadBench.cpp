@@ -1,6 +1,6 @@
 // Loading a 24-megapixel photograph into the picture frame: check, stretched view, natural-size corner.
 #include "bench/BenchSupport.h"
-#include "platform/Picture.h"
+#include "pictures/Picture.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -6,11 +6,11 @@
 // Run: ./bench/PictureServiceBench [runs] (build with -DCMAKE_BUILD_TYPE=Release)
 #include "bench/BenchSupport.h"
 #include "bench/DialogBenchSupport.h"
+#include "controls/Fonts.h"
 #include "picturedialog/Form2.h"
-#include "picturedialog/SettingsEntries.h"
-#include "platform/Fonts.h"
-#include "platform/PictureService.h"
+#include "pictures/PictureService.h"
 #include "resources.h"
+#include "storage/SettingsEntries.h"
 #include "tests/support/PictureFiles.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 // Run: ./bench/PreviewBench (build with -DCMAKE_BUILD_TYPE=Release)
 #include "bench/BenchSupport.h"
 #include "bench/DialogBenchSupport.h"
+#include "controls/Fonts.h"
 #include "picturedialog/Form2.h"
-#include "picturedialog/SettingsEntries.h"
-#include "platform/Fonts.h"
 #include "resources.h"
+#include "storage/SettingsEntries.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,15 +1,15 @@
 // The main window's controls and handlers, step by step as the game plays.
 #include "mainwindow/Form1.h"
 
+#include "controls/Fonts.h"
+#include "controls/Look.h"
+#include "controls/Twips.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/Form1Layout.h"
 #include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
 #include "mainwindow/PlayerHelp.h"
-#include "picturedialog/SettingsEntries.h"
-#include "platform/Fonts.h"
-#include "platform/Look.h"
-#include "platform/Twips.h"
+#include "storage/SettingsEntries.h"
 
 #include <QApplication>
 #include <QCheckBox>

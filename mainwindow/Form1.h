@@ -1,19 +1,19 @@
 // The main window: the board, the picture frame, the read-outs, the options and the command bar.
 #pragma once
 
+#include "controls/Controls.h"
+#include "controls/Look.h"
+#include "controls/TileButton.h"
 #include "game/Game.h"
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/WindowState.h"
-#include "mainwindow/TileButton.h"
 #include "picturedialog/MainWindowHost.h"
-#include "platform/Controls.h"
-#include "platform/Look.h"
+#include "pictures/Picture.h"
+#include "pictures/PictureService.h"
 #include "platform/Dialogs.h"
-#include "platform/Picture.h"
-#include "platform/PictureService.h"
 #include "platform/Services.h"
-#include "platform/SettingsStore.h"
 #include "platform/Timers.h"
+#include "storage/SettingsStore.h"
 #include "tiles/TileFaces.h"
 
 #include <QWidget>

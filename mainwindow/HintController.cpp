@@ -3,7 +3,7 @@
 
 #include "game/Game.h"
 #include "mainwindow/BoardHost.h"
-#include "platform/SolverTables.h"
+#include "storage/SolverTables.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // Command buttons, shortcuts, "How to play" and the board's accessible names.
 #include "mainwindow/KeyboardAccess.h"
 
+#include "controls/CommandButton.h"
 #include "game/Game.h"
 #include "mainwindow/BoardHost.h"
-#include "platform/CommandButton.h"
 
 #include <QAccessible>
 #include <QLabel>

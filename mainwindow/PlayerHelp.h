@@ -1,7 +1,7 @@
 // Help for the player beyond the board: the hint, best times, and the board's context menu.
 #pragma once
 
-#include "platform/BestTimes.h"
+#include "storage/BestTimes.h"
 
 #include <QDialog>
 #include <QObject>

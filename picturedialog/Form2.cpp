@@ -2,8 +2,8 @@
 // colour bars, OK and Cancel, and saving the settings at every closing.
 #include "picturedialog/Form2.h"
 
-#include "picturedialog/SettingsEntries.h"
-#include "platform/Look.h"
+#include "controls/Look.h"
+#include "storage/SettingsEntries.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

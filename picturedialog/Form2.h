@@ -4,10 +4,10 @@
 
 #include "picturedialog/Form2Window.h"
 #include "picturedialog/MainWindowHost.h"
+#include "pictures/Picture.h"
+#include "pictures/PictureService.h"
 #include "platform/Dialogs.h"
-#include "platform/Picture.h"
-#include "platform/PictureService.h"
-#include "platform/SettingsStore.h"
+#include "storage/SettingsStore.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,10 +1,11 @@
 // Building the picture dialog's controls from the layout table.
 #include "picturedialog/Form2Window.h"
 
+#include "controls/Fonts.h"
+#include "controls/Look.h"
+#include "controls/ShapeControl.h"
+#include "controls/Twips.h"
 #include "picturedialog/Form2Layout.h"
-#include "platform/Fonts.h"
-#include "platform/Look.h"
-#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -44,36 +45,6 @@ void setTextColour(QWidget* widget, const QColor& color)
 }
 
 }  // namespace
-
-// --- ShapeControl
-
-ShapeControl::ShapeControl(QWidget* parent)
-    : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void ShapeControl::setFillColor(const QColor& color)
-{
-    m_fill = color;
-    update();
-}
-
-void ShapeControl::setBorderColor(const QColor& color)
-{
-    m_border = color;
-    update();
-}
-
-void ShapeControl::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (m_fill.isValid())
-        painter.fillRect(rect(), m_fill);
-    painter.setPen(QPen(m_border, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
 
 // --- Form2Window
 

@@ -1,9 +1,10 @@
 // The picture dialog's window: its controls, placed and styled from the layout table.
 #pragma once
 
+#include "controls/CommandButton.h"
+#include "controls/Controls.h"
+#include "controls/ShapeControl.h"
 #include "picturedialog/BrowserLists.h"
-#include "platform/CommandButton.h"
-#include "platform/Controls.h"
 
 #include <QColor>
 #include <QDialog>
@@ -15,26 +16,6 @@ class QRadioButton;
 class QScrollBar;
 
 namespace tobble {
-
-// A rectangle shape: an outline, filled or see-through inside. It takes no mouse input.
-class ShapeControl : public QWidget {
-    Q_OBJECT
-public:
-    explicit ShapeControl(QWidget* parent = nullptr);
-
-    // An invalid colour leaves the inside see-through.
-    void setFillColor(const QColor& color);
-    QColor fillColor() const { return m_fill; }
-    void setBorderColor(const QColor& color);
-    QColor borderColor() const { return m_border; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor m_fill;
-    QColor m_border = Qt::black;
-};
 
 class Form2Window : public QDialog {
     Q_OBJECT

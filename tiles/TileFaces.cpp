@@ -1,7 +1,7 @@
 // One painting pass's worth of work for a single tile face.
 #include "tiles/TileFaces.h"
 
-#include "platform/Fonts.h"
+#include "controls/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

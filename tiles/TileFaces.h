@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/Board.h"
-#include "platform/Twips.h"
+#include "controls/Twips.h"
 
 #include <QColor>
 #include <QFont>

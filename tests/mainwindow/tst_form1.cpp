@@ -1,8 +1,8 @@
 // The main window as a player meets it: layout, board, moves, scramble, command bar, clock and options.
+#include "controls/Fonts.h"
+#include "controls/Twips.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/Form1Layout.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
 #include "resources.h"
 #include "tests/support/GameFixture.h"
 

@@ -1,9 +1,9 @@
 // The main window without a mouse: tab order, command buttons, tile keys, shortcuts, "How to play"
 // and what assistive technology is told.
+#include "controls/CommandButton.h"
 #include "mainwindow/Form1Layout.h"
 #include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
-#include "platform/CommandButton.h"
 #include "tests/support/GameFixture.h"
 
 #include <QAccessible>

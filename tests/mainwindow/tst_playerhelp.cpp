@@ -5,8 +5,8 @@
 #include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
 #include "mainwindow/PlayerHelp.h"
-#include "platform/BestTimes.h"
 #include "solver/Solver.h"
+#include "storage/BestTimes.h"
 #include "tests/support/GameFixture.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // The game in Thai: the translation loads for a Thai player, and every translated text fits its
 // control at the fixed size, in the fonts the game uses.
+#include "controls/Fonts.h"
 #include "mainwindow/ClockText.h"
 #include "picturedialog/Form2Window.h"
-#include "platform/Fonts.h"
 #include "platform/Language.h"
 #include "resources.h"
 #include "tests/support/GameFixture.h"

@@ -1,12 +1,12 @@
 // The picture and colour dialog, driven as a player drives it, against the real settings store
 // in a temporary folder and real picture files.
+#include "controls/Fonts.h"
+#include "controls/Twips.h"
 #include "picturedialog/BrowserLists.h"
 #include "picturedialog/Form2.h"
 #include "picturedialog/Form2Layout.h"
-#include "picturedialog/SettingsEntries.h"
-#include "platform/Fonts.h"
-#include "platform/Twips.h"
 #include "resources.h"
+#include "storage/SettingsEntries.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/PictureFiles.h"
 

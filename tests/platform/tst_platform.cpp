@@ -1,24 +1,18 @@
-// The service layer: twips, virtual-time timers, the settings store and the message box.
+// The services the game asks of the machine: virtual-time timers, the wave check and the sound
+// player, and the message box.
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
-#include "platform/SettingsStore.h"
 #include "platform/Services.h"
-#include "platform/Twips.h"
 #include "platform/WaveFile.h"
 #include "tests/support/ManualScheduler.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
-#include <QFontInfo>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <sys/stat.h>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -60,27 +54,11 @@ QByteArray riff(const QByteArray& chunks, qint64 extraDeclared = 0)
 class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
-    void twips_data();
-    void twips();
-
     void timerTicksEveryInterval();
     void timerRestartsWhenEnabledOrChanged();
     void timerZeroIntervalNeverTicks();
     void timersFireInDueOrder();
     void handlerCanRearmItsOwnTimer();
-
-    void settingsMissingGivesDefault();
-    void settingsRoundTripKeepsCaseAndText();
-    void settingsPersistAcrossStores();
-    void settingsDefaultFolderFollowsXdg();
-    void settingsUnwritableFolderDoesNotStopTheGame();
-    void settingsSaveReportsItsOwnResult_data();
-    void settingsSaveReportsItsOwnResult();
-    void settingsNotAnOrdinaryFile_data();
-    void settingsNotAnOrdinaryFile();
-    void settingsReadAfresh();
-
-    void valueFromCodeRaisesChangeOnlyOnChange();
 
     void waveFileCheck_data();
     void waveFileCheck();
@@ -89,31 +67,7 @@ private slots:
 
     void messageBoxTitleAndAnswers_data();
     void messageBoxTitleAndAnswers();
-
-    void layoutFontsFindTheirSubstitutes_data();
-    void layoutFontsFindTheirSubstitutes();
 };
-
-void TestPlatform::twips_data()
-{
-    QTest::addColumn<double>("twips");
-    QTest::addColumn<int>("pixels");
-    QTest::newRow("tile") << 1050.0 << 70;
-    QTest::newRow("board box") << 4250.0 << 283;
-    QTest::newRow("client width") << 8790.0 << 586;
-    QTest::newRow("narrow client") << 4305.0 << 287;
-    QTest::newRow("dialog width") << 8865.0 << 591;
-    QTest::newRow("dialog height") << 7155.0 << 477;
-    QTest::newRow("press shift rounds") << 5410.0 << 361;
-}
-
-void TestPlatform::twips()
-{
-    QFETCH(double, twips);
-    QFETCH(int, pixels);
-    QCOMPARE(twipsToPx(twips), pixels);
-    QCOMPARE(pxToTwips(pixels) / 15, double(pixels));
-}
 
 void TestPlatform::timerTicksEveryInterval()
 {
@@ -200,196 +154,6 @@ void TestPlatform::handlerCanRearmItsOwnTimer()
     t->setEnabled(true);
     s.advance(200);
     QCOMPARE(at, (QList<qint64>{1, 11, 61, 71, 121, 131, 181, 191}));
-}
-
-void TestPlatform::settingsMissingGivesDefault()
-{
-    QTemporaryDir dir;
-    SettingsStore store(dir.path());
-    QCOMPARE(store.read("V15Uzediz", "Color", "Red", "0"), QStringLiteral("0"));
-    QCOMPARE(store.read("V15Uzediz", "Dir", "001", "/home"), QStringLiteral("/home"));
-    QVERIFY(!QFile::exists(store.filePath("V15Uzediz")));  // reading writes nothing
-}
-
-void TestPlatform::settingsRoundTripKeepsCaseAndText()
-{
-    QTemporaryDir dir;
-    SettingsStore store(dir.path());
-    store.write("V15Uzediz", "file", "001", "/home/player/My Pictures");
-    store.write("V15Uzediz", "STREACH", "001", "1");
-    store.write("V15Uzediz", "Color", "Red", "255");
-    store.write("V15Uzediz", "OldFilename", "001", QStringLiteral("/home/player/ภาพ, one; two=three.jpg"));
-    QVERIFY(store.sync("V15Uzediz"));
-    QCOMPARE(store.filePath("V15Uzediz"), dir.path() + "/V15Uzediz/V15Uzediz.ini");
-    QFile file(store.filePath("V15Uzediz"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray ini = file.readAll();
-    QVERIFY(ini.contains("[STREACH]"));
-    QVERIFY(ini.contains("[file]"));
-    QVERIFY(ini.contains("[Color]\nRed=255"));
-    QCOMPARE(store.read("V15Uzediz", "STREACH", "001"), QStringLiteral("1"));
-    QCOMPARE(store.read("V15Uzediz", "streach", "001", "missing"), QStringLiteral("missing"));
-    QCOMPARE(store.read("V15Uzediz", "OldFilename", "001"), QStringLiteral("/home/player/ภาพ, one; two=three.jpg"));
-}
-
-void TestPlatform::settingsPersistAcrossStores()
-{
-    QTemporaryDir dir;
-    {
-        SettingsStore store(dir.path());
-        store.write("V15Uzediz", "Color", "Green", "128");
-        QVERIFY(store.sync("V15Uzediz"));
-    }
-    SettingsStore again(dir.path());
-    QCOMPARE(again.read("V15Uzediz", "Color", "Green", "0"), QStringLiteral("128"));
-}
-
-void TestPlatform::settingsDefaultFolderFollowsXdg()
-{
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", "/tmp/tobble-xdg");
-    QCOMPARE(SettingsStore::defaultFolder(), QStringLiteral("/tmp/tobble-xdg"));
-    qunsetenv("XDG_CONFIG_HOME");
-    QCOMPARE(SettingsStore::defaultFolder(), QDir::homePath() + "/.config");
-    if (!saved.isEmpty())
-        qputenv("XDG_CONFIG_HOME", saved);
-}
-
-// A folder that cannot hold the file (here: a plain file stands where the folder should be)
-// makes sync report failure; nothing throws and reads still answer.
-void TestPlatform::settingsUnwritableFolderDoesNotStopTheGame()
-{
-    QTemporaryDir dir;
-    QFile blocker(dir.filePath("config"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    SettingsStore store(dir.filePath("config"));
-    store.write("V15Uzediz", "Color", "Red", "10");
-    QVERIFY(!store.sync("V15Uzediz"));
-    QCOMPARE(store.read("V15Uzediz", "Color", "Blue", "0"), QStringLiteral("0"));
-}
-
-void TestPlatform::settingsSaveReportsItsOwnResult_data()
-{
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<bool>("folderBlocked");
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("a clean file") << QByteArray("[Color]\nRed=1\n") << false << true;
-    QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF[Color]\nRed=1\n") << false << true;
-    QTest::newRow("garbage") << QByteArray("[Col\x01or\n=\n[[[\xFF\xFE junk \\\n") << false << true;
-    QTest::newRow("half a section header") << QByteArray("[Dir\n001=/tmp\n") << false << true;
-    QTest::newRow("no file") << QByteArray() << false << true;
-    QTest::newRow("a file where the folder should be") << QByteArray() << true << false;
-}
-
-// Fault: after any earlier error (a malformed file was enough) every later save reported
-// failure, although the file was written; each save now reports its own result.
-void TestPlatform::settingsSaveReportsItsOwnResult()
-{
-    QFETCH(QByteArray, before);
-    QFETCH(bool, folderBlocked);
-    QFETCH(bool, saved);
-    QTemporaryDir dir;
-    SettingsStore store(dir.path());
-    const QString path = store.filePath("V15Uzediz");
-    QFile blocker(dir.filePath("V15Uzediz"));
-    if (folderBlocked) {
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-    } else if (!before.isEmpty()) {
-        QVERIFY(QDir(dir.path()).mkpath("V15Uzediz"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(before);
-        file.close();
-    }
-    store.read("V15Uzediz", "Color", "Red", "0");  // the dialog reads before it writes
-    store.write("V15Uzediz", "Color", "Green", "128");
-    QCOMPARE(store.sync("V15Uzediz"), saved);
-    QCOMPARE(store.problem("V15Uzediz").isEmpty(), saved);
-    QCOMPARE(store.read("V15Uzediz", "Color", "Green", "0"), QStringLiteral("128"));  // kept for the run
-    if (saved) {
-        QCOMPARE(SettingsStore(dir.path()).read("V15Uzediz", "Color", "Green", "0"), QStringLiteral("128"));
-        return;
-    }
-    QVERIFY(store.problem("V15Uzediz").contains(dir.filePath("V15Uzediz")));
-    // Once the folder can be made, the next save goes through and says so.
-    QVERIFY(blocker.remove());
-    store.write("V15Uzediz", "Color", "Blue", "7");
-    QVERIFY(store.sync("V15Uzediz"));
-    QVERIFY(store.problem("V15Uzediz").isEmpty());
-    SettingsStore again(dir.path());
-    QCOMPARE(again.read("V15Uzediz", "Color", "Green", "0"), QStringLiteral("128"));
-    QCOMPARE(again.read("V15Uzediz", "Color", "Blue", "0"), QStringLiteral("7"));
-}
-
-void TestPlatform::settingsNotAnOrdinaryFile_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("a FIFO") << "fifo";
-    QTest::newRow("a folder") << "folder";
-}
-
-// Fault: a FIFO where the settings file should be blocked the game forever as it was read.
-// Such a path is never opened: reads give the defaults, saves fail and say why.
-void TestPlatform::settingsNotAnOrdinaryFile()
-{
-    QFETCH(QString, kind);
-    QTemporaryDir dir;
-    SettingsStore store(dir.path());
-    const QString path = store.filePath("V15Uzediz");
-    QVERIFY(QDir(dir.path()).mkpath("V15Uzediz"));
-    if (kind == "fifo")
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else
-        QVERIFY(QDir().mkpath(path));
-    QCOMPARE(store.read("V15Uzediz", "Color", "Red", "0"), QStringLiteral("0"));
-    QVERIFY(store.problem("V15Uzediz").contains(QStringLiteral("not an ordinary file")));
-    store.write("V15Uzediz", "Color", "Red", "9");
-    QVERIFY(!store.sync("V15Uzediz"));
-    QCOMPARE(store.read("V15Uzediz", "Color", "Red", "0"), QStringLiteral("9"));  // the run keeps the choice
-    QCOMPARE(QFileInfo(path).isFile(), false);  // left as it was
-}
-
-// Fault: each run kept one cached settings object, so a value another running copy saved
-// was never seen; every read looks at the file as it is now.
-void TestPlatform::settingsReadAfresh()
-{
-    QTemporaryDir dir;
-    SettingsStore mine(dir.path());
-    mine.write("V15Uzediz", "Color", "Red", "1");
-    QVERIFY(mine.sync("V15Uzediz"));
-    QCOMPARE(mine.read("V15Uzediz", "Color", "Red", "0"), QStringLiteral("1"));
-    // Another copy of the game rewrites the file.
-    QFile file(mine.filePath("V15Uzediz"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[Color]\nRed=200\nGreen=3\n");
-    file.close();
-    QCOMPARE(mine.read("V15Uzediz", "Color", "Red", "0"), QStringLiteral("200"));
-    QCOMPARE(mine.read("V15Uzediz", "Color", "Green", "0"), QStringLiteral("3"));
-}
-
-// The windows rely on this: a value set from code raises the change handler at once, and
-// only when the value really changes.
-void TestPlatform::valueFromCodeRaisesChangeOnlyOnChange()
-{
-    QCheckBox box;
-    int clicks = 0;
-    QObject::connect(&box, &QCheckBox::toggled, [&] { ++clicks; });
-    box.setChecked(false);
-    QCOMPARE(clicks, 0);
-    box.setChecked(true);
-    QCOMPARE(clicks, 1);
-    box.setChecked(true);
-    QCOMPARE(clicks, 1);
-    QScrollBar bar(Qt::Horizontal);
-    bar.setRange(0, 255);
-    int changes = 0;
-    QObject::connect(&bar, &QScrollBar::valueChanged, [&] { ++changes; });
-    bar.setValue(0);
-    bar.setValue(128);
-    bar.setValue(128);
-    QCOMPARE(changes, 1);
 }
 
 void TestPlatform::waveFileCheck_data()
@@ -520,25 +284,6 @@ void TestPlatform::messageBoxTitleAndAnswers()
     QCOMPARE(service.show(nullptr, message), result);
     QCOMPARE(title, QStringLiteral("Tobble"));
     QCOMPARE(information, !okCancel);
-}
-
-void TestPlatform::layoutFontsFindTheirSubstitutes_data()
-{
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("Calibri") << "Calibri" << "Carlito";
-    QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif" << "Liberation Sans";
-    QTest::newRow("Microsoft Sans serif") << "Microsoft Sans serif" << "Liberation Sans";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-    QTest::newRow("Tahoma") << "Tahoma" << "Tahoma";  // fonts-wine's, registered when first asked for
-}
-
-void TestPlatform::layoutFontsFindTheirSubstitutes()
-{
-    QFETCH(QString, family);
-    QFETCH(QString, expected);
-    installFontSubstitutions();
-    QCOMPARE(QFontInfo(namedFont(family, 9.75)).family(), expected);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "picturedialog/MainWindowHost.h"
+#include "pictures/PictureService.h"
 #include "platform/Dialogs.h"
-#include "platform/PictureService.h"
 #include "platform/Services.h"
 #include "tests/support/ManualScheduler.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "mainwindow/Form1.h"
-#include "platform/SettingsStore.h"
+#include "storage/SettingsStore.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/ManualScheduler.h"
 

@@ -1,7 +1,7 @@
 // Tile faces: cut from what the frame shows, numbered in the stored colour, carried by their tiles.
-#include "picturedialog/SettingsEntries.h"
-#include "platform/Fonts.h"
+#include "controls/Fonts.h"
 #include "resources.h"
+#include "storage/SettingsEntries.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/PictureFiles.h"
 #include "tiles/TileFaces.h"

@@ -1,7 +1,7 @@
 // The few control kinds the game's windows are built from, beyond Qt's own.
 #pragma once
 
-#include "platform/Picture.h"
+#include "pictures/Picture.h"
 
 #include <QColor>
 #include <QImage>

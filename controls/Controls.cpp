@@ -1,5 +1,5 @@
 // Painting and mouse handling of the game's image controls, picture boxes and caption labels.
-#include "platform/Controls.h"
+#include "controls/Controls.h"
 
 #include <QMouseEvent>
 #include <QPainter>

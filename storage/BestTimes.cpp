@@ -1,5 +1,5 @@
 // The best times file: JSON, read with care, written atomically.
-#include "platform/BestTimes.h"
+#include "storage/BestTimes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The picture dialog's Thai tooltip is drawn with real Thai letters, not empty boxes.
-#include "platform/Fonts.h"
+#include "controls/Fonts.h"
 
 #include <QGlyphRun>
 #include <QGuiApplication>

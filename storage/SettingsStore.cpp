@@ -1,5 +1,5 @@
 // QSettings in INI format, one file per application, read afresh and written atomically.
-#include "platform/SettingsStore.h"
+#include "storage/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

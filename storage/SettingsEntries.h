@@ -1,7 +1,7 @@
 // The game's stored settings: one place for every section, key and text form.
 #pragma once
 
-#include "platform/SettingsStore.h"
+#include "storage/SettingsStore.h"
 
 #include <QColor>
 #include <QString>

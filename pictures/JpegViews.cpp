@@ -1,5 +1,5 @@
 // Reading a progressive JPEG's coefficients once, with libjpeg, for both of its views.
-#include "platform/JpegViews.h"
+#include "pictures/JpegViews.h"
 
 #include <algorithm>
 #include <csetjmp>

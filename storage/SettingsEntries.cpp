@@ -1,5 +1,5 @@
 // Reading stored values defensively: the file may have been edited by hand or damaged.
-#include "picturedialog/SettingsEntries.h"
+#include "storage/SettingsEntries.h"
 
 namespace tobble::settings {
 

@@ -1,5 +1,5 @@
 // Loads the looks from the game's built-in resources.
-#include "platform/Look.h"
+#include "controls/Look.h"
 
 #include <QPixmap>
 

@@ -1,5 +1,5 @@
 // Font substitution: Calibri, Microsoft Sans Serif and Tahoma on a Linux desktop.
-#include "platform/Fonts.h"
+#include "controls/Fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

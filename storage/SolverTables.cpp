@@ -1,5 +1,5 @@
 // Where the solver keeps its pattern tables.
-#include "platform/SolverTables.h"
+#include "storage/SolverTables.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

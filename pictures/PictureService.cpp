@@ -1,5 +1,5 @@
 // The picture service: a worker decodes, the window's thread hands over requests and takes results.
-#include "platform/PictureService.h"
+#include "pictures/PictureService.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 // Reading, checking and decoding picture files without ever holding a large photograph at full size.
-#include "platform/Picture.h"
+#include "pictures/Picture.h"
 
-#include "platform/JpegViews.h"
+#include "pictures/JpegViews.h"
 
 #include <QCoreApplication>
 #include <QBuffer>

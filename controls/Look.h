@@ -1,7 +1,7 @@
 // Shared looks of both windows: the hand cursor and the purple button faces.
 #pragma once
 
-#include "platform/Picture.h"
+#include "pictures/Picture.h"
 
 #include <QCursor>
 #include <QIcon>

@@ -1,8 +1,8 @@
 // Painting and input of a tile button.
-#include "mainwindow/TileButton.h"
+#include "controls/TileButton.h"
 
-#include "platform/CommandButton.h"
-#include "platform/Twips.h"
+#include "controls/CommandButton.h"
+#include "controls/Twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // Decoding picture files beside the window: on a worker, the latest request wins, one decode a choice.
 #pragma once
 
-#include "platform/Picture.h"
+#include "pictures/Picture.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,6 +1,6 @@
 // Picture files: decoded at the size they are shown, EXIF orientation honoured, bad files refused.
-#include "platform/JpegViews.h"
-#include "platform/Picture.h"
+#include "pictures/JpegViews.h"
+#include "pictures/Picture.h"
 #include "resources.h"
 #include "tests/support/PictureFiles.h"
 

@@ -1,6 +1,6 @@
 // The picture service: decodes beside the window, the latest request wins, one decode a choice,
 // and every hostile file costs no more than the limits allow.
-#include "platform/PictureService.h"
+#include "pictures/PictureService.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/PictureFiles.h"
 

@@ -1,5 +1,5 @@
 // Focus, focus mark and keys of a picture button.
-#include "platform/CommandButton.h"
+#include "controls/CommandButton.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
