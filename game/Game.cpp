@@ -50,6 +50,9 @@ ReplayTick Game::nextReplayStep()
 TilePress Game::pressTile(int16_t index, float now)
 {
     TilePress press;
+    if (!m_s.blnGameOn || index < 0 || index >= kTileCount)
+        return press;
+    press.counted = true;
     m_s.HitCount = nextHitCount(m_s.HitCount);
     press.home = IndexToPos(index);
     press.from = m_s.board.at(press.home);

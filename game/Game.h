@@ -31,6 +31,7 @@ inline int16_t nextHitCount(int16_t hits) { return hits < INT16_MAX ? static_cas
 
 // What one press of a tile did.
 struct TilePress {
+    bool counted = false;    // the press was a hit: false only when no game is on
     GridPos home;     // the pressed tile's home cell
     GridPos from;     // where it stood
     Move move;        // where it went; no move when it was not beside the gap
@@ -75,7 +76,7 @@ public:
     // The replay moves on one step.
     ReplayTick nextReplayStep();
     // The player (or the replay) presses tile `index` at `now`: one hit, and the tile slides into
-    // the gap if it lies beside it. Only for a game that is on.
+    // the gap if it lies beside it. With no game on nothing happens (the window offers a new game).
     TilePress pressTile(int16_t index, float now);
     // The finished game is over: the next press offers a new one.
     void complete() { m_s.blnGameOn = false; }

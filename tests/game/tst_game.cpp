@@ -37,6 +37,8 @@ private slots:
     void pressMoves_data();
     void pressMoves();
     void hitCountStopsAtMaximum();
+    void pressWithoutGameChangesNothing_data();
+    void pressWithoutGameChangesNothing();
     void scrambleReplaysScript_data();
     void scrambleReplaysScript();
     void noCompletionDuringReplay();
@@ -72,6 +74,7 @@ void TestGame::pressMoves()
     QFETCH(bool, moves);
     Game game = gameOn();
     const TilePress press = game.pressTile(int16_t(tile), 100.0f);
+    QVERIFY(press.counted);
     QCOMPARE(game.HitCount(), int16_t(1));
     QCOMPARE(game.board().cellOf(int16_t(tile)), cell);
     QCOMPARE(game.board().EmptyPos, gap);
@@ -91,6 +94,32 @@ void TestGame::hitCountStopsAtMaximum()
     game.pressTile(0, 0);
     game.pressTile(0, 0);
     QCOMPARE(game.HitCount(), int16_t(32767));
+}
+
+void TestGame::pressWithoutGameChangesNothing_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<int>("tile");
+    QTest::newRow("no game on, beside the gap") << false << 11;
+    QTest::newRow("game on, no such tile") << true << 16;
+    QTest::newRow("game on, negative index") << true << -1;
+}
+
+// A press the game cannot take (no game on, or no such tile) counts no hit and moves nothing.
+void TestGame::pressWithoutGameChangesNothing()
+{
+    QFETCH(bool, on);
+    QFETCH(int, tile);
+    GameState state;
+    state.blnGameOn = on;
+    state.blnCheckComplete = true;
+    state.HitCount = 5;
+    Game game(state);
+    const TilePress press = game.pressTile(int16_t(tile), 1.0f);
+    QVERIFY(!press.counted);
+    QVERIFY(!press.move.moves());
+    QVERIFY(!press.completes);
+    QVERIFY(game == Game(state));
 }
 
 void TestGame::scrambleReplaysScript_data()
