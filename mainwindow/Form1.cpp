@@ -373,7 +373,8 @@ void Form1::Cmd_MouseDown(int16_t Index, int16_t Button, int16_t, float, float)
         setTopmost(false);
         m_game.complete();
         setTopmost(true);
-        m_playerHelp->gameCompleted(m_game.HitCount(), m_game.elapsedAt(m_services.clock.secondsSinceMidnight()));
+        // The record is the clock at the winning press, not after the box the player read.
+        m_playerHelp->gameCompleted(m_game.HitCount(), m_game.winningSeconds());
     }
 }
 

@@ -64,6 +64,7 @@ private slots:
     void boardMenu();
     void rightClickLeavesTilesAlone();
     void recordBeatenIsAnnounced();
+    void recordIsTheClockAtTheWinningPress();
     void bestTimesSurviveRestart();
     void damagedBestTimesFileIgnored_data();
     void damagedBestTimesFileIgnored();
@@ -192,6 +193,28 @@ void TestPlayerHelp::recordBeatenIsAnnounced()
     game.messages.shown.clear();
     finish(game);
     QCOMPARE(int(game.messages.shown.size()), 1);
+}
+
+// Fault: the record counted the seconds the completion box stayed open. The clock runs on under
+// the box, as it always has; the record is what it read at the press that finished the game.
+void TestPlayerHelp::recordIsTheClockAtTheWinningPress()
+{
+    GameFixture game;
+    game.newGame(1);
+    game.scheduler.advance(20000);
+    const solver::Solution s = solver::solve(tables(), game.form->game().solverPosition());
+    for (std::size_t i = 0; i + 1 < s.presses.size(); ++i)
+        game.press(int16_t(s.presses[i] - 1));
+    const double atWinningPress = elapsedSeconds(game.clock.secondsSinceMidnight(), game.form->game().StartTime());
+    game.messages.answer(MsgOk, 14000);  // the player reads "Puzzle Complete" for fourteen seconds
+    game.press(int16_t(s.presses.back() - 1));
+    QVERIFY(!game.form->game().blnGameOn());
+    const auto& record = game.form->playerHelp().bestTimes().records().at(BestTimes::builtInPicture());
+    QCOMPARE(record.seconds, atWinningPress);
+    QCOMPARE(game.form->game().winningSeconds(), atWinningPress);
+    // The window's clock went on under the box, as it does, to its last tick before OK.
+    const double shown = QLocale().toDouble(game.form->Label1(1)->text().section(QLatin1Char(':'), 1).trimmed());
+    QVERIFY2(shown > atWinningPress + 13.8 && shown <= atWinningPress + 14.0, qPrintable(QString::number(shown)));
 }
 
 void TestPlayerHelp::bestTimesSurviveRestart()
