@@ -53,9 +53,9 @@ std::unique_ptr<QMenu> PlayerHelp::contextMenu()
     best->setShortcut(QKeySequence(Qt::Key_S));
     menu->addSeparator();
     // The same as the command bar's buttons, press look and all.
-    menu->addAction(tr("New game"), this, [this] { m_host.pressCommand(kNewGame); })
+    menu->addAction(tr("New Game"), this, [this] { m_host.pressCommand(kNewGame); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    menu->addAction(tr("Change image"), this, [this] { m_host.pressCommand(kChangeImage); })
+    menu->addAction(tr("Change Image"), this, [this] { m_host.pressCommand(kChangeImage); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     menu->addAction(tr("How to play"), this, [this] { m_host.showHowToPlay(); })
         ->setShortcut(QKeySequence(Qt::Key_F1));

@@ -24,6 +24,10 @@ using browser::volumeRootFor;
 
 const QString Form2::kMustChooseText = QStringLiteral(QT_TRANSLATE_NOOP("Form2", "You must choose picture "));
 const QString Form2::kMessageTitle = QStringLiteral("V15Uzediz");
+namespace {
+// The game's own boxes (beyond "You must choose picture ") carry the game's name.
+const char* const kGameTitle = QT_TRANSLATE_NOOP("Form2", "Tobble's Puzzle Time");
+}  // namespace
 
 Form2::Form2(SettingsStore& store, MessageBoxService& messages, ModalDialogService& modal, PictureService* pictures)
     : volumeRoots(&browser::mountedVolumeRoots)
@@ -613,7 +617,7 @@ void Form2::HScroll1_Change(int16_t Index)
 
 void Form2::tellPlayer(const QString& text)
 {
-    m_messages.show(m_window, Message{text, MsgButtons::Ok, true, kMessageTitle});
+    m_messages.show(m_window, Message{text, MsgButtons::Ok, true, QCoreApplication::translate("Form2", kGameTitle)});
 }
 
 }  // namespace tobble

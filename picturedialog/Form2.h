@@ -80,7 +80,7 @@ public:
     QString selectedFilePath() const;
 
     static const QString kMustChooseText;  // "You must choose picture "
-    static const QString kMessageTitle;    // "V15Uzediz"
+    static const QString kMessageTitle;    // "V15Uzediz", the title of "You must choose picture "
 
 private:
     void note(const QString& what) const;

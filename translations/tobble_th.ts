@@ -162,6 +162,10 @@ The lists now show the nearest folder that is still there.</source>
         <source>Change Image</source>
         <translation>เปลี่ยนภาพ</translation>
     </message>
+    <message>
+        <source>Tobble&apos;s Puzzle Time</source>
+        <translation>เกมต่อภาพของ Tobble</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -376,14 +380,6 @@ The lists now show the nearest folder that is still there.</source>
         <translation>สถิติที่ดีที่สุด</translation>
     </message>
     <message>
-        <source>New game</source>
-        <translation>เกมใหม่</translation>
-    </message>
-    <message>
-        <source>Change image</source>
-        <translation>เปลี่ยนภาพ</translation>
-    </message>
-    <message>
         <source>How to play</source>
         <translation>วิธีเล่น</translation>
     </message>
@@ -426,6 +422,14 @@ The lists now show the nearest folder that is still there.</source>
     <message>
         <source>%1 s</source>
         <translation>%1 วินาที</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>เกมใหม่</translation>
+    </message>
+    <message>
+        <source>Change Image</source>
+        <translation>เปลี่ยนภาพ</translation>
     </message>
 </context>
 </TS>

@@ -135,19 +135,20 @@ void TestPlayerHelp::hintOnlyInPlay()
 
 void TestPlayerHelp::boardMenu()
 {
-    // The board's menu offers Hint, Best times, New game, Change image, How to play and Exit, and they act.
+    // The board's menu offers Hint, Best times, New Game, Change Image, How to play and Exit, and they
+    // act; the commands are worded as the buttons they stand for.
     GameFixture game;
     std::unique_ptr<QMenu> menu = game.form->playerHelp().contextMenu();
     QStringList texts;
     for (QAction* a : menu->actions())
         if (!a->isSeparator())
             texts << a->text();
-    QCOMPARE(texts, (QStringList{"Hint", "Best times", "New game", "Change image", "How to play", "Exit"}));
+    QCOMPARE(texts, (QStringList{"Hint", "Best times", "New Game", "Change Image", "How to play", "Exit"}));
     // "How to play" opens the rules
     menu->actions()[5]->trigger();
     QVERIFY(game.form->howToPlay().window());
     QVERIFY(game.form->howToPlay().window()->isVisible());
-    // "New game" scrambles as the command bar's button does
+    // "New Game" scrambles as the command bar's button does
     menu->actions()[3]->trigger();
     game.scheduler.advance(300 + 1 + 49 * 60 + 10);
     QVERIFY(game.form->game().blnGameOn());

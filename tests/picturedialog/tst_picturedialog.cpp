@@ -1416,7 +1416,8 @@ void tst_PictureDialog::badFileSelected()
         QVERIFY(w.isVisible());
         QVERIFY(!rig.host.change);
         QCOMPARE(rig.messages.shown.size(), size_t(1));
-        QCOMPARE(rig.messages.shown.front().title, QStringLiteral("V15Uzediz"));
+        // The game's own error boxes carry the game's name, not the settings file's.
+        QCOMPARE(rig.messages.shown.front().title, QStringLiteral("Tobble's Puzzle Time"));
         QVERIFY(rig.messages.shown.front().text.contains(QStringLiteral("bad.jpg")));
 
         // The dialog goes on as before.
