@@ -20,8 +20,9 @@ HowToPlay::~HowToPlay()
 QString HowToPlay::text()
 {
     return tr("<p><b>Put the picture back together.</b> The board holds fifteen tiles and one gap. "
-              "A tile beside the gap slides into it when you press it. Every press counts as a hit; "
-              "the clock runs from the end of the scramble until every tile is home.</p>"
+              "A tile beside the gap slides into it when you press it. Every press counts as a hit. "
+              "The clock starts with the scramble and runs until you close the message that the "
+              "picture is complete; a record counts the time up to your last press.</p>"
               "<p>Press a tile with the mouse, or move the keyboard focus to it with Tab and press "
               "Space or Enter. Once a game has started, an arrow key slides the tile on that side "
               "of the gap into it.</p>"

@@ -268,6 +268,12 @@ void TestKeyboard::shortcuts()
         const QString text = help->findChild<QLabel*>(QStringLiteral("HowToPlayText"))->text();
         for (const char* k : {"Ctrl+N", "Ctrl+O", "Ctrl+Q", "F1", "Space", "Arrow keys"})
             QVERIFY2(text.contains(QLatin1String(k)), k);
+        // Fault: the rules said the clock ran from the end of the scramble until every tile was
+        // home. It starts with the scramble and runs on under the completion message; a record
+        // counts up to the winning press.
+        QVERIFY(!text.contains(QLatin1String("end of the scramble")));
+        QVERIFY(text.contains(QLatin1String("The clock starts with the scramble")));
+        QVERIFY(text.contains(QLatin1String("your last press")));
         QCOMPARE(keyed.form->ws.PressedButton, int16_t(0));
         QVERIFY(!keyed.form->game().blnGameOn());
         return;
