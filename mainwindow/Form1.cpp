@@ -162,6 +162,7 @@ void Form1::createControls()
 
     m_complete = new QLineEdit(text(QT_TRANSLATE_NOOP("Form1", "Complete")), m_picture2);
     placeControl(m_complete, "Complete");
+    m_complete->setReadOnly(true);  // nothing reads or changes it; it keeps its Tab stop
 
     m_frame1 = new QFrame(this);
     placeControl(m_frame1, "Frame1");
@@ -220,6 +221,7 @@ void Form1::createControls()
 
     // The credit line covers the "Help" and "Score" captions.
     placeControl(m_text1, "Text1");
+    m_text1->setReadOnly(true);  // nothing reads or changes it; it keeps its Tab stop
     m_text1->setAlignment(Qt::AlignCenter);
     m_text1->setFont(namedFont(QStringLiteral("Calibri"), 20.25, true, true));
     QPalette textPalette = m_text1->palette();
@@ -703,12 +705,26 @@ int64_t Form1::playSound(const char* name)
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || m_unloaded)
+    const bool override = event->type() == QEvent::ShortcutOverride;
+    if ((event->type() != QEvent::KeyPress && !override) || m_unloaded)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (override) {
+        // A text box would take a bare letter as typing, even a read-only one, so the game's
+        // one-letter keys (H, S) would never arrive while the credit line had the focus. Our
+        // boxes hold text nothing changes: the letter goes to the window's shortcuts.
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        const bool bareLetter = key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z
+                                && (key->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+        if (edit && edit->isReadOnly() && bareLetter) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     const int16_t code = keyCodeFor(key->key());
     if (code == 0)
         return false;

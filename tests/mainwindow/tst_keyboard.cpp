@@ -2,7 +2,9 @@
 // and what assistive technology is told.
 #include "controls/CommandButton.h"
 #include "mainwindow/Form1Layout.h"
+#include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
+#include "mainwindow/PlayerHelp.h"
 #include "mainwindow/KeyboardAccess.h"
 #include "tests/support/GameFixture.h"
 
@@ -83,6 +85,8 @@ private slots:
     void shortcuts_data();
     void shortcuts();
     void shortcutsInToolTips();
+    void letterKeysFromTextBoxes_data();
+    void letterKeysFromTextBoxes();
     void tileNamesAndPressAction();
     void pressIsReported();
     void commandButtonsForAssistiveTechnology();
@@ -286,6 +290,43 @@ void TestKeyboard::shortcuts()
     if (button == 2) {
         QCOMPARE(keyed.messages.shown.at(0).text, QStringLiteral("Do you want to exit "));
         QVERIFY(keyed.form->isUnloaded());
+    }
+}
+
+void TestKeyboard::letterKeysFromTextBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::newRow("H in the credit line") << "Text1" << int(Qt::Key_H);
+    QTest::newRow("S in the credit line") << "Text1" << int(Qt::Key_S);
+    QTest::newRow("H in the Complete box") << "Complete" << int(Qt::Key_H);
+    QTest::newRow("S in the Complete box") << "Complete" << int(Qt::Key_S);
+}
+
+// Fault: with the focus on the credit line or the hidden "Complete" box, H and S typed into the
+// box ("by Tohbble" for the rest of the run) instead of asking for a hint or the best times.
+// Both boxes are text nothing changes: read-only, still in the Tab order.
+void TestKeyboard::letterKeysFromTextBoxes()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    GameFixture g;
+    activate(g.form.get());
+    QLineEdit* edit = box == QLatin1String("Text1") ? g.form->Text1() : g.form->Complete();
+    const QString before = edit->text();
+    edit->setFocus();
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QTest::keyClick(edit, Qt::Key(key));
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QCOMPARE(edit->text(), before);
+    QVERIFY(edit->isReadOnly());
+    QVERIFY(edit->focusPolicy() & Qt::TabFocus);
+    if (key == Qt::Key_H) {
+        // no game on: the hint's note says so, which shows the key arrived
+        QVERIFY(g.form->playerHelp().hint().note()->isVisible());
+    } else {
+        QVERIFY(g.form->playerHelp().bestTimesWindow());
+        QVERIFY(g.form->playerHelp().bestTimesWindow()->isVisible());
     }
 }
 
