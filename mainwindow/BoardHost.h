@@ -21,6 +21,8 @@ public:
     virtual const Game& game() const = 0;
     // The window has been unloaded: the game is ending and nothing more may happen.
     virtual bool isUnloaded() const = 0;
+    // A new game's scramble is about to begin or is being played out.
+    virtual bool isScrambling() const = 0;
 
     // The board's box, and the button of tile `index` (0..15; null when there is none).
     virtual QWidget* boardBox() const = 0;

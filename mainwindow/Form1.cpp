@@ -408,6 +408,7 @@ void Form1::Timer7_Timer()
     // The game is on before the board is rebuilt, and its clock starts now.
     m_game.beginScramble(m_services.clock.secondsSinceMidnight());
     BuildBoard();
+    m_playerHelp->newGame();
     playSound("letsgo.wav");
     PaintTiles();
     m_services.random.reseed();
@@ -676,6 +677,12 @@ void Form1::Picture2_DblClick()
 void Form1::Image1_DblClick()
 {
     Picture2_DblClick();
+}
+
+bool Form1::isScrambling() const
+{
+    const bool replaying = ws.Timer3Mode == JobReplayPress || ws.Timer3Mode == JobReplayRearm;
+    return m_timer7->isEnabled() || (replaying && m_timer3->isEnabled());
 }
 
 void Form1::showHowToPlay()

@@ -133,6 +133,7 @@ public:
     double label2Top(int index) const { return m_label2Top[index]; }
 
     bool isUnloaded() const override { return m_unloaded; }
+    bool isScrambling() const override;
 
     // --- What the helpers beside the board may touch
     QWidget* hostWidget() override { return this; }

@@ -65,7 +65,8 @@ void HintController::requestHint()
         return;
     // Only a game in play has a next move: not during the scramble, not after the finish.
     if (!m_host.game().isInPlay()) {
-        showNote(tr("Start a new game for a hint"));
+        showNote(m_host.isScrambling() ? tr("Wait for the scramble to finish, then press H for a hint")
+                                       : tr("Start a new game for a hint"));
         return;
     }
     const solver::Tiles asked = m_host.game().solverPosition();
@@ -77,7 +78,8 @@ void HintController::requestHint()
     m_cancel = std::make_shared<std::atomic<bool>>(false);
     if (!m_tables)
         showNote(tr("Preparing hints (the first time takes a few seconds)..."), false);
-    m_worker = std::thread([this, asked, tables = m_tables, cancel = m_cancel, path = m_tablesPath.toStdString()] {
+    m_worker = std::thread([this, asked, tables = m_tables, cancel = m_cancel, path = m_tablesPath.toStdString(),
+                            game = m_gamesBegun] {
         std::shared_ptr<const solver::PatternDatabase> ready = tables;
         QString failure;
         if (!ready) {
@@ -92,9 +94,14 @@ void HintController::requestHint()
             solution = solver::solve(*ready, asked, {std::chrono::milliseconds(kBudgetMs), cancel.get(), nullptr});
         if (*cancel)
             return;
-        QMetaObject::invokeMethod(this, [this, asked, solution, failure, ready] {
+        QMetaObject::invokeMethod(this, [this, asked, solution, failure, ready, game] {
             if (!m_tables)
                 m_tables = ready;
+            if (game != m_gamesBegun) {
+                // asked in a game that is over: the tables are kept, the answer is not shown
+                m_busy = false;
+                return;
+            }
             answer(asked, solution, failure);
         }, Qt::QueuedConnection);
     });
@@ -129,17 +136,23 @@ void HintController::answer(const solver::Tiles& asked, const solver::Solution& 
     emit hintShown(tileIndex, moves, solution.optimal);
 }
 
+void HintController::newGame()
+{
+    // A new game: whatever was said or flashing about the last one goes, and an answer still on
+    // its way is for a board that is gone.
+    ++m_gamesBegun;
+    m_flashTimer->setEnabled(false);
+    m_flashing = false;
+    m_flashStep = 0;
+    if (m_overlay)
+        m_overlay->hide();
+    m_note->hide();
+}
+
 void HintController::showNote(const QString& text, bool forASecond)
 {
     m_note->setText(text);
-    m_note->adjustSize();
-    // by the board's top right corner, kept inside the window
-    const QWidget* board = m_host.boardBox();
-    QWidget* window = m_host.hostWidget();
-    QPoint at = board->mapTo(window, QPoint(board->width() - m_note->width() / 2, -m_note->height() / 2));
-    at.setX(std::max(0, std::min(at.x(), window->width() - m_note->width())));
-    at.setY(std::max(0, at.y()));
-    m_note->move(at);
+    placeNote();
     m_note->raise();
     m_note->show();
     // it goes with the flash, or after the same second on its own; a note that work is under
@@ -147,6 +160,31 @@ void HintController::showNote(const QString& text, bool forASecond)
     m_flashStep = 0;
     m_flashing = false;
     m_flashTimer->setEnabled(forASecond);
+}
+
+void HintController::placeNote()
+{
+    // Beside the board, never on a tile: right of the board's top corner, over the picture frame,
+    // where there is room; else under the board, over the option boxes, wrapped to the window.
+    constexpr int kGap = 4;
+    QWidget* window = m_host.hostWidget();
+    const QWidget* board = m_host.boardBox();
+    const QRect area(board->mapTo(window, QPoint(0, 0)), board->size());
+    m_note->setWordWrap(false);
+    m_note->setMinimumWidth(0);
+    m_note->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_note->adjustSize();
+    if (area.right() + 1 + kGap + m_note->width() + kGap <= window->width()) {
+        m_note->move(area.right() + 1 + kGap, area.top());
+        return;
+    }
+    const int room = window->width() - 2 * kGap;
+    if (m_note->width() > room) {
+        m_note->setWordWrap(true);
+        m_note->setFixedWidth(room);
+        m_note->resize(room, m_note->heightForWidth(room));
+    }
+    m_note->move(kGap, area.bottom() + 1 + kGap);
 }
 
 void HintController::startFlash(int tileIndex)

@@ -38,6 +38,9 @@ public:
     // when it comes. Does nothing to the game: no hit, no move, the clock runs on.
     void requestHint();
 
+    // A new game has begun: the note and the flash go, and an answer still coming is dropped.
+    void newGame();
+
     bool isBusy() const { return m_busy; }
     // The note beside the board, and the tile (index 0..14) flashing now, or -1.
     QLabel* note() const { return m_note; }
@@ -50,6 +53,7 @@ signals:
 private:
     void answer(const solver::Tiles& asked, const solver::Solution& solution, const QString& failure);
     void showNote(const QString& text, bool forASecond = true);
+    void placeNote();
     void startFlash(int tileIndex);
     void flashStep();
     void stopWorker();
@@ -63,6 +67,7 @@ private:
     int m_flashStep = 0;
     bool m_flashing = false;
     bool m_busy = false;
+    unsigned m_gamesBegun = 0;  // so that an answer knows whether its game is still on
 
     std::shared_ptr<const solver::PatternDatabase> m_tables;
     std::shared_ptr<std::atomic<bool>> m_cancel;

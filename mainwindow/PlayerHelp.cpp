@@ -76,6 +76,11 @@ bool PlayerHelp::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void PlayerHelp::newGame()
+{
+    m_hint->newGame();
+}
+
 QString PlayerHelp::currentPicture() const
 {
     if (!m_host.pictureFile().isEmpty())

@@ -32,6 +32,9 @@ public:
     // and says so.
     void gameCompleted(int hits, double seconds);
 
+    // A new game has begun: the last game's hint is forgotten.
+    void newGame();
+
     // The picture the game is played with, as the best times know it.
     QString currentPicture() const;
 

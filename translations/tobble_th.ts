@@ -306,6 +306,10 @@ The lists now show the nearest folder that is still there.</source>
         <source>about %1</source>
         <translation>ประมาณ %1</translation>
     </message>
+    <message>
+        <source>Wait for the scramble to finish, then press H for a hint</source>
+        <translation>รอให้การสลับชิ้นจบก่อน แล้วกด H เพื่อดูคำใบ้</translation>
+    </message>
 </context>
 <context>
     <name>tobble::HowToPlay</name>

@@ -10,6 +10,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -61,6 +62,10 @@ private slots:
     void hintNeverCountsAHit();
     void hintedTileLowersTheCount();
     void hintOnlyInPlay();
+    void hintDuringScrambleSaysToWait();
+    void newGameClearsPreparingNote();
+    void noteNeverCoversTiles_data();
+    void noteNeverCoversTiles();
     void boardMenu();
     void rightClickLeavesTilesAlone();
     void recordBeatenIsAnnounced();
@@ -131,6 +136,86 @@ void TestPlayerHelp::hintOnlyInPlay()
     QCOMPARE(h.flashingTile(), -1);
     QVERIFY(h.note()->isVisible());
     QCOMPARE(h.note()->text(), QStringLiteral("Start a new game for a hint"));
+}
+
+// Fault: H during the scramble said "Start a new game for a hint" though the game had started.
+void TestPlayerHelp::hintDuringScrambleSaysToWait()
+{
+    GameFixture game;
+    HintController& h = game.form->playerHelp().hint();
+    h.setTablesPath(tablesPath());
+    game.random.values = {0.3f};
+    game.form->Image3_Click(0);
+    game.scheduler.advance(100);  // New Game pressed, the scramble not yet begun
+    h.requestHint();
+    QCOMPARE(h.note()->text(), QStringLiteral("Wait for the scramble to finish, then press H for a hint"));
+    game.scheduler.advance(200 + 1 + 60 * 10);  // the replay is on its way
+    h.requestHint();
+    QVERIFY(!h.isBusy());
+    QCOMPARE(h.note()->text(), QStringLiteral("Wait for the scramble to finish, then press H for a hint"));
+    // once it has played out, H gives the hint
+    game.scheduler.advance(3000);
+    QVERIFY(!hint(game).isEmpty());
+}
+
+// Fault: New Game while the first hint was being prepared left "Preparing hints..." over the new
+// scramble (and its answer, for a board that was gone, asked again in the middle of the replay).
+void TestPlayerHelp::newGameClearsPreparingNote()
+{
+    GameFixture game;
+    game.newGame(6);
+    HintController& h = game.form->playerHelp().hint();
+    h.setTablesPath(tablesPath());
+    h.requestHint();
+    QVERIFY(h.isBusy());
+    QVERIFY(h.note()->isVisible());
+    QVERIFY(h.note()->text().startsWith(QStringLiteral("Preparing hints")));
+    game.form->Image3_Click(0);
+    game.scheduler.advance(300 + 1);  // the new scramble has begun
+    QVERIFY(!h.note()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!h.isBusy(), 60000);  // the old request's answer arrives and is dropped
+    QVERIFY(!h.note()->isVisible());
+    QCOMPARE(h.flashingTile(), -1);
+    game.scheduler.advance(49 * 60 + 10);
+    QVERIFY(!h.note()->isVisible());
+    QVERIFY(!hint(game).isEmpty());  // the tables it made are kept for the new game
+}
+
+void TestPlayerHelp::noteNeverCoversTiles_data()
+{
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("wide window, preparing") << false << false;
+    QTest::newRow("wide window, a hint") << false << true;
+    QTest::newRow("narrow window, preparing") << true << false;
+    QTest::newRow("narrow window, a hint") << true << true;
+}
+
+// Fault: the note lay over row 1, columns 3 and 4 of the board. It stays inside the window and
+// off every tile, with the picture shown or hidden ("Hide image").
+void TestPlayerHelp::noteNeverCoversTiles()
+{
+    QFETCH(bool, narrow);
+    QFETCH(bool, answer);
+    GameFixture game;
+    game.newGame(9);
+    game.form->Check2()->setChecked(narrow);
+    HintController& h = game.form->playerHelp().hint();
+    h.setTablesPath(tablesPath());
+    if (answer) {
+        QVERIFY(!hint(game).isEmpty());
+    } else {
+        h.requestHint();
+        QVERIFY(h.note()->text().startsWith(QStringLiteral("Preparing hints")));
+    }
+    QVERIFY(h.note()->isVisible());
+    const QRect note = h.note()->geometry();
+    QVERIFY2(game.form->rect().contains(note), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(note.x()).arg(note.y()).arg(note.width()).arg(note.height())));
+    for (int16_t i = 0; i < 15; ++i) {
+        const QRect tile(game.form->Cmd(i)->mapTo(game.form.get(), QPoint(0, 0)), game.form->Cmd(i)->size());
+        QVERIFY2(!note.intersects(tile), qPrintable(QStringLiteral("tile %1").arg(i)));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!h.isBusy(), 60000);
 }
 
 void TestPlayerHelp::boardMenu()
