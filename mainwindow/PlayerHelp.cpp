@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -117,6 +118,8 @@ void PlayerHelp::showBestTimes()
         m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         layout->addWidget(m_table);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_window);
+        // Qt's own caption would stay English: the game carries no translation of Qt's texts.
+        buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
         connect(buttons, &QDialogButtonBox::rejected, m_window, &QDialog::close);
         layout->addWidget(buttons);
         m_window->resize(420, 220);

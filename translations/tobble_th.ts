@@ -435,5 +435,9 @@ The lists now show the nearest folder that is still there.</source>
         <source>Change Image</source>
         <translation>เปลี่ยนภาพ</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,8 @@
 // The game in Thai: the translation loads for a Thai player, and every translated text fits its
 // control at the fixed size, in the fonts the game uses.
 #include "controls/Fonts.h"
+#include "mainwindow/HowToPlay.h"
+#include "mainwindow/PlayerHelp.h"
 #include "mainwindow/ClockText.h"
 #include "picturedialog/Form2Window.h"
 #include "platform/Language.h"
@@ -10,6 +12,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QAction>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
@@ -120,6 +126,7 @@ private slots:
     void dialogTextsFit();
     void dialogTooltipStaysThai();
     void measurementSeesClipping();
+    void everyTextIsThai();
 
 private:
     QTranslator m_thai;
@@ -230,6 +237,78 @@ void TestThaiTexts::measurementSeesClipping()
     QVERIFY(!inkOutside(caption, QStringLiteral("เปลี่ยนรูป")).isNull());
     QVERIFY(inkOutside(caption, QStringLiteral("เปลี่ยนภาพ")).isNull());
     QVERIFY(!inkOutside(g.form->Label2(3), QStringLiteral("ช่วยเหลือ")).isNull());
+}
+
+namespace {
+
+// Every text a player can see or hear of `root` and its children: captions, titles, tooltips,
+// accessible names and descriptions, menu entries and table headings.
+QStringList textsOf(QWidget* root)
+{
+    QStringList texts;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        texts << textOf(w) << w->toolTip() << w->accessibleName() << w->accessibleDescription();
+        if (w->isWindow())
+            texts << w->windowTitle();
+        for (QAction* a : w->actions())
+            texts << a->text() << a->toolTip();
+        if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (table->horizontalHeaderItem(c))
+                    texts << table->horizontalHeaderItem(c)->text();
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    if (table->item(r, c))
+                        texts << table->item(r, c)->text();
+        }
+    }
+    return texts;
+}
+
+// The English words a Thai player may still meet: the game's name, key names, and the captions
+// the translation keeps on purpose (the hidden "Help" and "Score", the dialog's narrow "OK").
+QStringList englishLeftIn(const QStringList& texts)
+{
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>|&[a-z]+;"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QStringList kept = {QStringLiteral("Tobble"), QStringLiteral("Ctrl"), QStringLiteral("Shift"),
+                                     QStringLiteral("Tab"), QStringLiteral("Space"), QStringLiteral("Enter"),
+                                     QStringLiteral("Esc"), QStringLiteral("Help"), QStringLiteral("Score"),
+                                     QStringLiteral("OK"), QStringLiteral("JPG"), QStringLiteral("JPEG")};
+    QStringList left;
+    for (QString text : texts) {
+        text.remove(tags);
+        for (auto it = word.globalMatch(text); it.hasNext();) {
+            const QString w = it.next().captured();
+            if (!kept.contains(w))
+                left << text.simplified();
+        }
+    }
+    left.removeDuplicates();
+    return left;
+}
+
+}  // namespace
+
+// Fault: the Best times window's "Close" stayed English. Every window of the game, opened in
+// Thai, says nothing in English beyond names and keys.
+void TestThaiTexts::everyTextIsThai()
+{
+    GameFixture g;
+    g.form->playerHelp().bestTimes().add(BestTimes::builtInPicture(), 12.5, 40);
+    g.form->playerHelp().showBestTimes();
+    g.form->showHowToPlay();
+    std::unique_ptr<QMenu> menu = g.form->playerHelp().contextMenu();
+    QStringList texts = textsOf(g.form.get()) + textsOf(menu.get());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != g.form.get() && top->isVisible())
+            texts += textsOf(top);
+    Form2Window dialog;
+    texts += textsOf(&dialog);
+    const QStringList left = englishLeftIn(texts);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestThaiTexts)
