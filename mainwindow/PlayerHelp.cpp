@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
@@ -99,12 +100,34 @@ void PlayerHelp::gameCompleted(int hits, double seconds)
         lines << tr("A new record for this picture: %1 hits.").arg(hits);
     if (!lines.isEmpty())
         m_messages.show(m_host.hostWidget(), Message{lines.join(QLatin1Char('\n')), MsgButtons::Ok, true});
+    tellRecordsTroubleOnce();
+}
+
+void PlayerHelp::tellRecordsTroubleOnce()
+{
+    // Once a run each: the game goes on, and the records hold in memory until it ends.
+    if (!m_toldSetAside && !m_bestTimes->setAsidePath().isEmpty()) {
+        m_toldSetAside = true;
+        m_messages.show(m_host.hostWidget(),
+                        Message{tr("The best times file could not be read. It has been kept as \"%1\", and a new "
+                                   "one is started.")
+                                    .arg(QDir::toNativeSeparators(m_bestTimes->setAsidePath())),
+                                MsgButtons::Ok, true});
+    }
+    if (!m_toldSaveProblem && !m_bestTimes->problem().isEmpty()) {
+        m_toldSaveProblem = true;
+        m_messages.show(m_host.hostWidget(),
+                        Message{tr("Your best times cannot be kept for the next time you play: %1.")
+                                    .arg(m_bestTimes->problem()),
+                                MsgButtons::Ok, true});
+    }
 }
 
 void PlayerHelp::showBestTimes()
 {
     if (m_host.isUnloaded())
         return;
+    tellRecordsTroubleOnce();
     if (!m_window) {
         m_window = new QDialog(m_host.hostWidget());
         m_window->setObjectName(QStringLiteral("BestTimesWindow"));

@@ -49,12 +49,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A records file set aside, or records that cannot be written, are told once a run.
+    void tellRecordsTroubleOnce();
+
     BoardHost& m_host;
     MessageBoxService& m_messages;
     std::unique_ptr<HintController> m_hint;
     std::unique_ptr<BestTimes> m_bestTimes;
     QPointer<QDialog> m_window;
     QTableWidget* m_table = nullptr;
+    bool m_toldSetAside = false;
+    bool m_toldSaveProblem = false;
 };
 
 }  // namespace tobble

@@ -19,8 +19,9 @@ public:
         bool fewestHits = false;
     };
 
-    // Reads the file at `path`. A missing file is an empty list; an unreadable or damaged one
-    // is ignored (the list starts empty and the file is replaced at the next record).
+    // Reads the file at `path`. A missing file is an empty list. A file that cannot be ours
+    // (damaged, cut short, of another version, too large, not an ordinary file) is set aside,
+    // renamed beside it, and the list starts empty: nothing in it is lost.
     explicit BestTimes(QString path);
 
     // <settings folder>/BestTimes.json, beside the game's settings file.
@@ -32,19 +33,28 @@ public:
 
     const std::map<QString, Record>& records() const { return m_records; }
 
-    // Keeps the game if it beats its picture's time or hits, and writes the file whole
-    // (never half-written). `saved` reports whether the write succeeded.
+    // Offers a finished game to its picture's record. Under a lock beside the file, the file is
+    // read again and merged, so that what another copy of the game wrote meanwhile is kept: a
+    // record only ever gets better. The file is written whole (never half-written). `saved`
+    // reports whether it was; problem() says why not.
     Outcome add(const QString& picture, double seconds, int hits, bool* saved = nullptr);
 
     QString path() const { return m_path; }
-    bool wasDamaged() const { return m_damaged; }
+    // Where this run set a damaged file aside (empty when it did not), and why the last write
+    // failed (empty when it succeeded).
+    QString setAsidePath() const { return m_setAside; }
+    QString problem() const { return m_problem; }
 
 private:
-    bool save() const;
+    // Reads the file into `records`, keeping the better of each; a file that cannot be ours is
+    // set aside.
+    void readAndMerge(std::map<QString, Record>& records);
+    bool save();
 
     QString m_path;
     std::map<QString, Record> m_records;
-    bool m_damaged = false;
+    QString m_setAside;
+    QString m_problem;
 };
 
 }  // namespace tobble

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -71,9 +72,8 @@ private slots:
     void recordBeatenIsAnnounced();
     void recordIsTheClockAtTheWinningPress();
     void bestTimesSurviveRestart();
-    void damagedBestTimesFileIgnored_data();
-    void damagedBestTimesFileIgnored();
     void bestTimesWindowLists();
+    void recordsTroubleToldOnce();
 };
 
 void TestPlayerHelp::initTestCase()
@@ -323,39 +323,6 @@ void TestPlayerHelp::bestTimesSurviveRestart()
     QVERIFY(!QFile::exists(settingsFile) || !QFile(settingsFile).readAll().contains("hits"));
 }
 
-void TestPlayerHelp::damagedBestTimesFileIgnored_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("garbage") << QByteArray("\x01\x02 not json at all {{{");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("array") << QByteArray("[1,2,3]");
-    QTest::newRow("other version") << QByteArray(R"({"version":7,"records":[{"picture":"none","seconds":5,"hits":9}]})");
-    QTest::newRow("cut short") << QByteArray(R"({"version":1,"records":[{"picture":"none","seconds":5,"hi)");
-    QTest::newRow("impossible values") << QByteArray(R"({"version":1,"records":[{"picture":"none","seconds":-5,"hits":0}]})");
-}
-
-void TestPlayerHelp::damagedBestTimesFileIgnored()
-{
-    // A damaged best-times file is ignored without harm and replaced by a good one at the next record.
-    QFETCH(QByteArray, content);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-    BestTimes damaged(path);
-    QVERIFY(damaged.records().empty());
-    bool saved = false;
-    const BestTimes::Outcome outcome = damaged.add(BestTimes::noPicture(), 42.5, 120, &saved);
-    QVERIFY(saved && outcome.first);
-    BestTimes reread(path);
-    QVERIFY(!reread.wasDamaged());
-    QCOMPARE(int(reread.records().size()), 1);
-    QCOMPARE(reread.records().at(BestTimes::noPicture()).hits, 120);
-    QCOMPARE(reread.records().at(BestTimes::noPicture()).seconds, 42.5);
-}
-
 void TestPlayerHelp::bestTimesWindowLists()
 {
     // The list window shows one line per picture with its best time and fewest hits.
@@ -372,6 +339,40 @@ void TestPlayerHelp::bestTimesWindowLists()
     for (int r = 0; r < 2; ++r)
         rows << table->item(r, 0)->text() + "|" + table->item(r, 1)->text() + "|" + table->item(r, 2)->text();
     QCOMPARE(rows, (QStringList{"cat.jpg|99.00 s|77", "Built-in picture|61.25 s|140"}));
+}
+
+// A records file the game could not read is set aside and the player is told where, once; so are
+// records that cannot be written.
+void TestPlayerHelp::recordsTroubleToldOnce()
+{
+    GameFixture game;
+    const QString path = BestTimes::pathBeside(game.settings.filePath(QStringLiteral("V15Uzediz")));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile damaged(path);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{ cut sh");
+    damaged.close();
+    Form1 second(Form1Services{game.scheduler, game.messages, game.sound, game.clock, game.random, game.stacking,
+                               game.settings, game.dialog, QStringLiteral("/game")});
+    game.messages.shown.clear();
+    second.playerHelp().showBestTimes();
+    QCOMPARE(int(game.messages.shown.size()), 1);
+    QVERIFY2(game.messages.shown[0].text.contains(path + QStringLiteral(".damaged")), qPrintable(game.messages.shown[0].text));
+    second.playerHelp().bestTimesWindow()->close();
+    second.playerHelp().showBestTimes();
+    QCOMPARE(int(game.messages.shown.size()), 1);
+
+    // the folder goes: the next record cannot be written, and the player hears it once
+    QFile::remove(path);
+    QDir(QFileInfo(path).absolutePath()).removeRecursively();
+    QFile blocker(QFileInfo(path).absolutePath());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder was
+    blocker.close();
+    second.playerHelp().gameCompleted(40, 70.0);
+    QCOMPARE(int(game.messages.shown.size()), 2);
+    QVERIFY(game.messages.shown[1].text.startsWith(QStringLiteral("Your best times cannot be kept")));
+    second.playerHelp().gameCompleted(50, 80.0);  // no record, and nothing more said
+    QCOMPARE(int(game.messages.shown.size()), 2);
 }
 
 QTEST_MAIN(TestPlayerHelp)

@@ -1,0 +1,215 @@
+// The records file: damaged or foreign files set aside, never blocking, and records that only
+// ever get better when two copies of the game share it.
+#include "storage/BestTimes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace tobble;
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestBestTimes : public QObject {
+    Q_OBJECT
+private slots:
+    void damagedFileSetAside_data();
+    void damagedFileSetAside();
+    void strangeFilesNeverBlock_data();
+    void strangeFilesNeverBlock();
+    void twoCopiesKeepTheBetter_data();
+    void twoCopiesKeepTheBetter();
+    void copiesWritingAtOnceLoseNothing();
+    void failedSaveIsReported();
+};
+
+void TestBestTimes::damagedFileSetAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("kept");  // records still read from it
+    QTest::newRow("garbage") << QByteArray("\x01\x02 not json at all {{{") << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+    QTest::newRow("array") << QByteArray("[1,2,3]") << 0;
+    QTest::newRow("other version") << QByteArray(R"({"version":7,"records":[{"picture":"none","seconds":5,"hits":9}]})") << 0;
+    QTest::newRow("cut short") << QByteArray(R"({"version":1,"records":[{"picture":"none","seconds":5,"hi)") << 0;
+    QTest::newRow("impossible values")
+        << QByteArray(R"({"version":1,"records":[{"picture":"none","seconds":-5,"hits":0},)"
+                      R"({"picture":"builtin","seconds":30.5,"hits":40}]})")
+        << 1;
+    QTest::newRow("too large") << QByteArray(2 * 1024 * 1024, ' ') << 0;
+}
+
+// Fault: a damaged, foreign or over-sized file lost every record at the next win, with no copy
+// kept. It is set aside, renamed beside it, what can be read is kept, and a good file follows.
+void TestBestTimes::damagedFileSetAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
+    write(path, content);
+    BestTimes damaged(path);
+    QCOMPARE(int(damaged.records().size()), kept);
+    QCOMPARE(damaged.setAsidePath(), path + QStringLiteral(".damaged"));
+    QCOMPARE(contentOf(damaged.setAsidePath()), content);
+    bool saved = false;
+    const BestTimes::Outcome outcome = damaged.add(BestTimes::noPicture(), 42.5, 120, &saved);
+    QVERIFY(saved && outcome.first);
+    BestTimes reread(path);
+    QVERIFY(reread.setAsidePath().isEmpty());
+    QCOMPARE(int(reread.records().size()), kept + 1);
+    QCOMPARE(reread.records().at(BestTimes::noPicture()).hits, 120);
+    QCOMPARE(reread.records().at(BestTimes::noPicture()).seconds, 42.5);
+    // a second damaged file does not replace the first one set aside
+    write(path, "{{{");
+    BestTimes again(path);
+    QCOMPARE(again.setAsidePath(), path + QStringLiteral(".damaged-2"));
+    QCOMPARE(contentOf(path + QStringLiteral(".damaged")), content);
+}
+
+void TestBestTimes::strangeFilesNeverBlock_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// Fault: a FIFO named BestTimes.json kept the window from ever appearing (the read waited for a
+// writer), and a link to /dev/zero read on without end. Neither is read; each is set aside.
+void TestBestTimes::strangeFilesNeverBlock()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(QDir().mkdir(path));
+    BestTimes strange(path);  // returns at once
+    QVERIFY(strange.records().empty());
+    QVERIFY(!strange.setAsidePath().isEmpty());
+    bool saved = false;
+    strange.add(BestTimes::builtInPicture(), 20, 50, &saved);
+    QVERIFY(saved);
+    QCOMPARE(int(BestTimes(path).records().size()), 1);
+}
+
+void TestBestTimes::twoCopiesKeepTheBetter_data()
+{
+    QTest::addColumn<double>("firstSeconds");
+    QTest::addColumn<int>("firstHits");
+    QTest::addColumn<double>("secondSeconds");
+    QTest::addColumn<int>("secondHits");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<bool>("secondAnnounced");
+    // the case found in play: the later, worse game replaced the better one
+    QTest::newRow("later game worse on both") << 57.39 << 27 << 84.35 << 28 << 57.39 << 27 << false;
+    QTest::newRow("later game better on both") << 84.35 << 28 << 57.39 << 27 << 57.39 << 27 << true;
+    QTest::newRow("each better at one") << 57.0 << 30 << 60.0 << 27 << 57.0 << 27 << true;
+}
+
+// Fault: two copies sharing one settings folder lost records: each wrote back what it had read
+// at start. Each copy reads the file again under the lock before it writes.
+void TestBestTimes::twoCopiesKeepTheBetter()
+{
+    QFETCH(double, firstSeconds);
+    QFETCH(int, firstHits);
+    QFETCH(double, secondSeconds);
+    QFETCH(int, secondHits);
+    QFETCH(double, seconds);
+    QFETCH(int, hits);
+    QFETCH(bool, secondAnnounced);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
+    BestTimes copyA(path);
+    BestTimes copyB(path);  // both started before either finished a game
+    copyA.add(BestTimes::builtInPicture(), firstSeconds, firstHits);
+    const BestTimes::Outcome later = copyB.add(BestTimes::builtInPicture(), secondSeconds, secondHits);
+    QCOMPARE(later.bestTime || later.fewestHits, secondAnnounced);
+    QVERIFY(!later.first);
+    const BestTimes::Record kept = BestTimes(path).records().at(BestTimes::builtInPicture());
+    QCOMPARE(kept.seconds, seconds);
+    QCOMPARE(kept.hits, hits);
+    QCOMPARE(copyB.records().at(BestTimes::builtInPicture()).seconds, seconds);
+}
+
+// Copies of the game finishing at the same moment, as separate processes: every one's record is
+// in the file afterwards.
+void TestBestTimes::copiesWritingAtOnceLoseNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
+    constexpr int kCopies = 6;
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < kCopies; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--copy"), path, QStringLiteral("/pictures/%1.jpg").arg(i)});
+        QVERIFY(p->waitForStarted());
+        copies.push_back(std::move(p));
+    }
+    for (auto& p : copies)  // all of them write now
+        p->write("go\n");
+    for (auto& p : copies) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    QCOMPARE(int(BestTimes(path).records().size()), kCopies);
+}
+
+// A write that fails says so and why; the game goes on with its records in memory.
+void TestBestTimes::failedSaveIsReported()
+{
+    QTemporaryDir dir;
+    write(dir.filePath(QStringLiteral("notafolder")), "x");
+    BestTimes records(dir.filePath(QStringLiteral("notafolder/BestTimes.json")));
+    bool saved = true;
+    const BestTimes::Outcome outcome = records.add(BestTimes::noPicture(), 10, 20, &saved);
+    QVERIFY(outcome.first);
+    QVERIFY(!saved);
+    QVERIFY(!records.problem().isEmpty());
+    QCOMPARE(records.records().at(BestTimes::noPicture()).hits, 20);
+}
+
+// The test program doubles as one copy of the game: --copy FILE PICTURE reads the file, waits
+// for a line on its standard input, then offers one record.
+int main(int argc, char** argv)
+{
+    if (argc == 4 && QByteArray(argv[1]) == "--copy") {
+        QCoreApplication app(argc, argv);
+        BestTimes records(QString::fromLocal8Bit(argv[2]));
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly) || in.readLine().isEmpty())
+            return 2;
+        bool saved = false;
+        records.add(QString::fromLocal8Bit(argv[3]), 30, 60, &saved);
+        return saved ? 0 : 1;
+    }
+    QCoreApplication app(argc, argv);
+    TestBestTimes test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_besttimes.moc"
