@@ -43,8 +43,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
                                    QStringLiteral("Print a shortest solution of the position \"t0 t1 ... t15\" (row by "
                                                   "row, 0 for the gap) as the tiles to press, and quit."),
                                    QStringLiteral("tiles"));
+    const QCommandLineOption budget(QStringLiteral("budget"),
+                                    QStringLiteral("With --solve: search at most this long (10 seconds when not "
+                                                   "given), then print the shortest solution found and whether it "
+                                                   "is proven shortest."),
+                                    QStringLiteral("seconds"));
     parser.addOption(checkData);
     parser.addOption(solve);
+    parser.addOption(budget);
     parser.addOption(platform);
     parser.addOption(display);
 

@@ -4,11 +4,53 @@
 #include "solver/Solver.h"
 #include "storage/SolverTables.h"
 
+#include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace tobble {
+
+namespace {
+
+// How long --solve searches when not told: long enough for nearly every position to be proven
+// shortest, short enough that nobody wonders whether it hangs.
+constexpr double kDefaultBudgetSeconds = 10;
+constexpr double kMaxBudgetSeconds = 24 * 3600;
+
+// Reads "--budget SECONDS" or "--budget=SECONDS"; false with a message for a bad value.
+bool readBudget(int argc, char* argv[], double& seconds, std::string& error)
+{
+    seconds = kDefaultBudgetSeconds;
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        if (std::strcmp(argv[i], "--budget") == 0) {
+            if (i + 1 >= argc) {
+                error = "--budget needs a number of seconds";
+                return false;
+            }
+            value = argv[i + 1];
+        } else if (std::strncmp(argv[i], "--budget=", 9) == 0) {
+            value = argv[i] + 9;
+        } else {
+            continue;
+        }
+        char* end = nullptr;
+        errno = 0;
+        const double read = std::strtod(value, &end);
+        if (end == value || *end != '\0' || errno != 0 || !std::isfinite(read) || read <= 0 || read > kMaxBudgetSeconds) {
+            error = std::string("--budget: \"") + value + "\" is not a number of seconds above 0 (and at most a day)";
+            return false;
+        }
+        seconds = read;
+    }
+    return true;
+}
+
+}  // namespace
 
 int runSolveCommand(int argc, char* argv[])
 {
@@ -35,6 +77,12 @@ int runSolveCommand(int argc, char* argv[])
     if (!asked)
         return -1;
 
+    double budgetSeconds = 0;
+    std::string budgetError;
+    if (!readBudget(argc, argv, budgetSeconds, budgetError)) {
+        std::fprintf(stderr, "tobble-puzzle: %s\n", budgetError.c_str());
+        return 2;
+    }
     solver::Tiles tiles{};
     std::string error;
     if (!solver::parseTiles(position, tiles, error)) {
@@ -55,12 +103,18 @@ int runSolveCommand(int argc, char* argv[])
         std::fprintf(stderr, "tobble-puzzle: the solver's tables could not be made\n");
         return 1;
     }
-    const solver::Solution solution = solver::solve(tables, tiles);
+    const auto budget = std::chrono::milliseconds(static_cast<long long>(budgetSeconds * 1000));
+    const solver::Solution solution = solver::solve(tables, tiles, {budget, nullptr, nullptr});
     if (!solution.found) {
-        std::fprintf(stderr, "tobble-puzzle: no solution found\n");
+        std::fprintf(stderr, "tobble-puzzle: no solution found within %g seconds (a longer --budget may find one)\n",
+                     budgetSeconds);
         return 1;
     }
-    std::printf("Optimal length: %zu\n", solution.presses.size());
+    if (solution.optimal)
+        std::printf("Optimal length: %zu\n", solution.presses.size());
+    else
+        std::printf("Length: %zu, not proven shortest within %g seconds (no solution is shorter than %d)\n",
+                    solution.presses.size(), budgetSeconds, solution.lowerBound);
     std::printf("Tiles to press:");
     for (int tile : solution.presses)
         std::printf(" %d", tile);

@@ -2,12 +2,16 @@
 #include "solver/PatternDatabase.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tobble::solver {
 
@@ -320,15 +324,64 @@ uint64_t PatternDatabase::checksum() const
     return h;
 }
 
+namespace {
+
+// Reads the table file only when it is an ordinary file: a FIFO in its place would wait for a
+// writer for ever (deaf to any cancel flag), a device would never end. Opened without blocking
+// and checked after opening, so nothing can be swapped in between.
+class TableFile {
+public:
+    explicit TableFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
+    ~TableFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TableFile(const TableFile&) = delete;
+    TableFile& operator=(const TableFile&) = delete;
+
+    bool opened() const { return fd_ >= 0; }
+    // The file's size when it is an ordinary file, -1 otherwise.
+    long long ordinarySize() const
+    {
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : -1;
+    }
+    bool read(void* into, std::size_t size)
+    {
+        auto* at = static_cast<char*>(into);
+        while (size > 0) {
+            const ssize_t got = ::read(fd_, at, size);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                return false;
+            at += got;
+            size -= std::size_t(got);
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
 bool PatternDatabase::load(const std::string& path, PatternDatabase& out, std::string& reason)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    TableFile in(path);
+    if (!in.opened()) {
         reason = "no table file at " + path;
         return false;
     }
+    const long long fileSize = in.ordinarySize();
+    if (fileSize < 0) {
+        reason = "the table file at " + path + " is not an ordinary file";
+        return false;
+    }
     unsigned char head[kHeaderSize];
-    if (!in.read(reinterpret_cast<char*>(head), kHeaderSize)) {
+    if (fileSize < static_cast<long long>(kHeaderSize) || !in.read(head, kHeaderSize)) {
         reason = "the table file is shorter than its header";
         return false;
     }
@@ -346,6 +399,7 @@ bool PatternDatabase::load(const std::string& path, PatternDatabase& out, std::s
             return false;
         }
     PatternDatabase db;
+    long long expectedFile = static_cast<long long>(kHeaderSize);
     for (int g = 0; g < Partition::kGroups; ++g) {
         const uint64_t size = getLE(head + 28 + 4 * g, 4);
         const uint64_t expected = (placementCount(int(Partition::groups()[g].size())) + 1) / 2;
@@ -353,17 +407,23 @@ bool PatternDatabase::load(const std::string& path, PatternDatabase& out, std::s
             reason = "the table file announces tables of the wrong size";
             return false;
         }
-        db.tables_[g].resize(std::size_t(size));
+        expectedFile += static_cast<long long>(size);
     }
-    for (auto& t : db.tables_)
-        if (!in.read(reinterpret_cast<char*>(t.data()), std::streamsize(t.size()))) {
-            reason = "the table file is cut short";
-            return false;
-        }
-    if (in.peek() != std::ifstream::traits_type::eof()) {
+    if (fileSize < expectedFile) {
+        reason = "the table file is cut short";
+        return false;
+    }
+    if (fileSize > expectedFile) {
         reason = "the table file is longer than its tables";
         return false;
     }
+    for (int g = 0; g < Partition::kGroups; ++g)
+        db.tables_[g].resize(std::size_t(getLE(head + 28 + 4 * g, 4)));
+    for (auto& t : db.tables_)
+        if (!in.read(t.data(), t.size())) {
+            reason = "the table file is cut short";
+            return false;
+        }
     if (db.checksum() != getLE(head + 28 + 4 * Partition::kGroups, 8)) {
         reason = "the table file fails its checksum";
         return false;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -283,6 +284,11 @@ void TestSolver::badTableFileIsRebuilt_data()
     QTest::newRow("other version") << "version" << false;
     QTest::newRow("longer") << "longer" << false;
     QTest::newRow("changed, then loadOrBuild") << "flip" << true;
+    // Fault: a FIFO in the table file's place hung --solve, and the hint's worker with it (the
+    // loader waited for a writer, deaf to its cancel flag). Nothing but an ordinary file is read.
+    QTest::newRow("FIFO, then loadOrBuild") << "fifo" << true;
+    QTest::newRow("link to /dev/zero") << "zero" << false;
+    QTest::newRow("folder") << "folder" << false;
 }
 
 void TestSolver::badTableFileIsRebuilt()
@@ -303,6 +309,15 @@ void TestSolver::badTableFileIsRebuilt()
     QFile file(path);
     if (damage == QLatin1String("missing")) {
         QVERIFY(file.remove());
+    } else if (damage == QLatin1String("fifo")) {
+        QVERIFY(file.remove());
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (damage == QLatin1String("zero")) {
+        QVERIFY(file.remove());
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (damage == QLatin1String("folder")) {
+        QVERIFY(file.remove());
+        QVERIFY(QDir().mkdir(path));
     } else {
         QVERIFY(file.open(QIODevice::ReadWrite));
         QByteArray bytes = file.readAll();
