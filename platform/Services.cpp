@@ -11,7 +11,11 @@
 #include <QTime>
 #include <QWidget>
 #include <QWindow>
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace tobble {
 
@@ -57,14 +61,48 @@ bool QtSound::loadPlayer()
     return true;
 }
 
+namespace {
+
+// A sealed in-memory copy of checked sound, named by a path that any reader in this process can
+// open; empty when none can be made. The copy lives as long as the game.
+QString sealedCopy(const QByteArray& bytes)
+{
+    const int fd = ::memfd_create("tobble-sound", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (fd < 0)
+        return QString();
+    const char* at = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t put = ::write(fd, at, size_t(left));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            ::close(fd);
+            return QString();
+        }
+        at += put;
+        left -= put;
+    }
+    ::fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+}  // namespace
+
 int64_t QtSound::playAsync(const QString& path)
 {
     // A file that is not sound the game can play (empty, cut short, not wave data) is never
-    // handed to the audio library, whose loader can hang on it.
-    const WaveFileInfo wave = inspectWaveFile(path);
-    if (!wave.playable || !loadPlayer())
+    // handed to the audio library, whose loader can hang on it; and what the library gets is the
+    // bytes that passed the check, not the file again, which could have changed since.
+    const CheckedWave wave = readWaveFile(path);
+    if (!wave.info.playable || !loadPlayer())
         return 0;
-    return m_play(&path) ? wave.durationMs : 0;
+    Copy& copy = m_copies[path];
+    if (copy.path.isEmpty() || copy.bytes != wave.bytes)
+        copy = Copy{wave.bytes, sealedCopy(wave.bytes)};
+    if (copy.path.isEmpty())
+        return 0;
+    return m_play(&copy.path) ? wave.info.durationMs : 0;
 }
 
 float SystemClock::secondsSinceMidnight()

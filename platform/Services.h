@@ -1,6 +1,7 @@
 // Small services the game asks of the machine: sound, the time of day, random numbers, stacking.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -58,8 +59,21 @@ public:
     // empty when it cannot be found.
     static QString playerPath();
 
+    // The path the player was last handed for the sound at `path` (a sealed copy of the checked
+    // bytes), for the tests.
+    QString handedPath(const QString& path) const
+    {
+        const auto it = m_copies.find(path);
+        return it == m_copies.end() ? QString() : it->second.path;
+    }
+
 private:
     bool loadPlayer();
+    struct Copy {
+        QByteArray bytes;
+        QString path;
+    };
+    std::map<QString, Copy> m_copies;
     QString m_player;
     bool m_tried = false;
     int (*m_play)(const QString*) = nullptr;

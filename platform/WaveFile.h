@@ -1,6 +1,7 @@
 // Checking a wave file before it is played: RIFF/WAVE header, format and data chunks, sane sizes.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -20,10 +21,21 @@ struct WaveFileInfo {
 // memory whole while it plays.
 constexpr int64_t kMaxWaveFileBytes = 16 * 1024 * 1024;
 
-// Reads the file's header and chunk list (not its samples) and says whether it is
-// uncompressed wave data that a player can play: a regular file, "RIFF" ... "WAVE", a "fmt "
-// chunk with a PCM or floating-point format of sane channels, rate and sample size, and a
-// non-empty "data" chunk that lies wholly inside the file.
+// A sound file as checked: what the check found, and, when it is playable, the very bytes that
+// were checked (so that what plays is what passed, even if the file changes afterwards).
+struct CheckedWave {
+    WaveFileInfo info;
+    QByteArray bytes;
+};
+
+// Says whether `bytes` are uncompressed wave data that a player can play: "RIFF" ... "WAVE", a
+// "fmt " chunk with PCM (8 to 32 bits) or 32-bit float, plainly or as the extensible format's
+// sub-format, of sane channels, rate and sizes, and a non-empty "data" chunk that lies wholly
+// inside. `path` only names the file in the problem.
+WaveFileInfo inspectWaveData(const QByteArray& bytes, const QString& path);
+
+// Reads the file (an ordinary file of at most kMaxWaveFileBytes, never blocking) and checks it.
+CheckedWave readWaveFile(const QString& path);
 WaveFileInfo inspectWaveFile(const QString& path);
 
 }  // namespace tobble

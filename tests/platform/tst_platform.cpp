@@ -44,6 +44,18 @@ QByteArray formatChunk(int format = 1, int channels = 1, int rate = 22050, int b
                              + le32(quint32(rate * align)) + le16(quint16(align)) + le16(quint16(bits)));
 }
 
+// WAVE_FORMAT_EXTENSIBLE: the plain format block, 22 more bytes, and the sub-format's GUID,
+// whose first two bytes name the real format (1 PCM, 3 float, 2 ADPCM, 0x55 MP3).
+QByteArray extensibleChunk(int subFormat, int bits = 16, int validBits = 16, bool standardGuid = true)
+{
+    const int channels = 1, rate = 22050, align = channels * bits / 8;
+    const QByteArray guidTail = standardGuid ? QByteArray("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14)
+                                             : QByteArray(14, '\x42');
+    return chunk("fmt ", le16(0xFFFE) + le16(quint16(channels)) + le32(quint32(rate)) + le32(quint32(rate * align))
+                             + le16(quint16(align)) + le16(quint16(bits)) + le16(22) + le16(quint16(validBits))
+                             + le32(4) + le16(quint16(subFormat)) + guidTail);
+}
+
 QByteArray riff(const QByteArray& chunks, qint64 extraDeclared = 0)
 {
     return "RIFF" + le32(quint32(4 + chunks.size() + extraDeclared)) + "WAVE" + chunks;
@@ -64,6 +76,7 @@ private slots:
     void waveFileCheck();
     void soundRefusesDamagedWaveFiles();
     void soundPlayerLoadsAtFirstSound();
+    void soundPlaysTheCheckedBytes();
 
     void messageBoxTitleAndAnswers_data();
     void messageBoxTitleAndAnswers();
@@ -187,6 +200,23 @@ void TestPlatform::waveFileCheck_data()
                                     << qint64(0);
     QTest::newRow("format chunk too short") << riff(chunk("fmt ", QByteArray(8, 1)) + chunk("data", second))
                                             << false << qint64(0);
+    // Fault: the extensible format passed whatever its sub-format, and "float" with 8 or 16 bits.
+    QTest::newRow("extensible PCM") << riff(extensibleChunk(1) + chunk("data", second)) << true << qint64(1000);
+    QTest::newRow("extensible float, 32 bits") << riff(extensibleChunk(3, 32, 32) + chunk("data", second + second))
+                                               << true << qint64(1000);
+    QTest::newRow("extensible ADPCM") << riff(extensibleChunk(2) + chunk("data", second)) << false << qint64(0);
+    QTest::newRow("extensible MP3") << riff(extensibleChunk(0x55) + chunk("data", second)) << false << qint64(0);
+    QTest::newRow("extensible sub-format 0") << riff(extensibleChunk(0) + chunk("data", second)) << false << qint64(0);
+    QTest::newRow("extensible, foreign GUID") << riff(extensibleChunk(1, 16, 16, false) + chunk("data", second))
+                                              << false << qint64(0);
+    QTest::newRow("extensible, more valid bits than stored") << riff(extensibleChunk(1, 16, 24) + chunk("data", second))
+                                                             << false << qint64(0);
+    QTest::newRow("extensible, block cut short") << riff(chunk("fmt ", extensibleChunk(1).mid(8, 24)) + chunk("data", second))
+                                                 << false << qint64(0);
+    QTest::newRow("float, 32 bits") << riff(formatChunk(3, 1, 22050, 32) + chunk("data", second + second)) << true
+                                    << qint64(1000);
+    QTest::newRow("float, 16 bits") << riff(formatChunk(3, 1, 22050, 16) + chunk("data", second)) << false << qint64(0);
+    QTest::newRow("float, 8 bits") << riff(formatChunk(3, 1, 22050, 8) + chunk("data", second)) << false << qint64(0);
 }
 
 // Fault: an empty or damaged wave file handed to the audio library hung the game at exit; the
@@ -247,6 +277,40 @@ void TestPlatform::soundPlayerLoadsAtFirstSound()
     QtSound missing(dir.filePath("libtobble-sound.so"));
     QCOMPARE(missing.playAsync(QFINDTESTDATA("../../resources/sounds/yipee.wav")), qint64(0));
     QVERIFY(!missing.playerLoaded());
+}
+
+// Fault: the check read the file, then the audio library read it again by its path, so what
+// played need not be what passed. The library is handed a sealed copy of the checked bytes.
+void TestPlatform::soundPlaysTheCheckedBytes()
+{
+    QtSound sound(QStringLiteral(TOBBLE_SOUND_PLAYER));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("yipee.wav");
+    QVERIFY(QFile::copy(QFINDTESTDATA("../../resources/sounds/yipee.wav"), path));
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray checked = original.readAll();
+    original.close();
+    sound.playAsync(path);
+    const QString handed = sound.handedPath(path);
+    QVERIFY(!handed.isEmpty());
+    QVERIFY(handed != path);
+    QFile copy(handed);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), checked);
+    copy.close();
+    // The file changes afterwards: the copy does not, and nothing can write to it.
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    changed.write("RIFF but not a sound any more");
+    changed.close();
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), checked);
+    copy.close();
+    QFile writer(handed);
+    QVERIFY(!writer.open(QIODevice::ReadWrite) || writer.write("x") != 1 || !writer.flush());
+    // Played again, the changed file is checked again and refused.
+    QCOMPARE(sound.playAsync(path), qint64(0));
 }
 
 void TestPlatform::messageBoxTitleAndAnswers_data()
