@@ -3,11 +3,13 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QThreadPool>
 #include <QtMath>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace tobble {
 
@@ -58,6 +60,20 @@ PictureService::Key PictureService::keyFor(const QString& path)
     if (info.exists() && info.isFile()) {
         key.size = info.size();
         key.modified = info.lastModified().toMSecsSinceEpoch();
+        struct stat st {};
+        if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) == 0) {
+            key.inode = quint64(st.st_ino);
+            key.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+        }
+        // The first and last 16 KB: a JPEG's tables and the start and end of its scan.
+        constexpr qint64 kSample = 16 * 1024;
+        QFile file(info.absoluteFilePath());
+        if (file.open(QIODevice::ReadOnly)) {
+            QByteArray ends = file.read(kSample);
+            if (key.size > 2 * kSample && file.seek(key.size - kSample))
+                ends += file.read(kSample);
+            key.sample = qHashBits(ends.constData(), size_t(ends.size()));
+        }
     }
     return key;
 }

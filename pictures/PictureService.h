@@ -83,11 +83,22 @@ public:
     int decodes() const { return m_decodes->load(); }
 
 private:
+    // What tells one version of a file from another. Size and modification time alone miss a
+    // rewrite of the same size whose time was kept (cp -p, rsync -t, tar, FAT's 2-second clock):
+    // the inode and the change time (which nobody can set back) and a hash of the file's first
+    // and last bytes catch it.
     struct Key {
         QString path;
         qint64 size = -1;
         qint64 modified = 0;
-        bool operator==(const Key& o) const { return path == o.path && size == o.size && modified == o.modified; }
+        quint64 inode = 0;
+        qint64 changedNs = 0;
+        size_t sample = 0;
+        bool operator==(const Key& o) const
+        {
+            return path == o.path && size == o.size && modified == o.modified && inode == o.inode
+                   && changedNs == o.changedNs && sample == o.sample;
+        }
         bool valid() const { return size >= 0; }
     };
     struct Waiter {

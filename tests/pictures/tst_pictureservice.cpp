@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -19,6 +21,7 @@ private slots:
     void cachedAnswerCostsNoDecode();
     void cornerDecodedOnlyWhenAsked();
     void changedFileIsDecodedAgain();
+    void sameSizeRewriteKeepingTimeIsDecodedAgain();
     void droppedRequestStopsItsDecode();
     void hostileSeeds_data();
     void hostileSeeds();
@@ -133,6 +136,37 @@ void TestPictureService::changedFileIsDecodedAgain()
     runner.finishAll();
     QCOMPARE(size, QSize(80, 40));
     QCOMPARE(service.decodes(), 2);
+}
+
+// Fault: a rewrite of the same size that keeps the modification time (FAT's 2-second clock,
+// cp -p, rsync -t, tar) was served the old picture from the cache.
+void TestPictureService::sameSizeRewriteKeepingTimeIsDecodedAgain()
+{
+    ManualPictureRunner runner;
+    PictureService service(runner);
+    const QString file = jpeg("kept-time.jpg", 64, 48);
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+    service.request(PictureChannel::Preview, file, service.needs(false), [](const PictureResult&) {});
+    runner.finishAll();
+    QVERIFY(service.cached(file, service.needs(false)));
+    // the same number of bytes written in place (a changed byte near the end of the scan),
+    // its time set back
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes[bytes.size() - 3] = char(bytes[bytes.size() - 3] ^ 0x5A);
+    QVERIFY(f.seek(0));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    f.close();
+    const struct timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(after.st_size, before.st_size);
+    QVERIFY(!service.cached(file, service.needs(false)));
 }
 
 // A decode nobody waits for any more stops at its next chance and is never delivered.
