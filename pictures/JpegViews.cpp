@@ -1,6 +1,8 @@
 // Reading a progressive JPEG's coefficients once, with libjpeg, for both of its views.
 #include "pictures/JpegViews.h"
 
+#include "pictures/Picture.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
@@ -279,6 +281,9 @@ JpegViewsResult readWithLibjpeg(Reading& r, const uchar* data, std::size_t size,
 
     jpeg_create_decompress(&r.source);
     r.sourceMade = true;
+    // A second line of defence behind the checks made before decoding: libjpeg itself refuses
+    // to buffer more than the game's limit (it has no backing store to spill to).
+    r.source.mem->max_memory_to_use = long(PictureLimits::kMaxWorkingBytes);
     r.source.progress = &r.progress.manager;
     jpeg_mem_src(&r.source, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(&r.source, TRUE) != JPEG_HEADER_OK)

@@ -21,6 +21,18 @@ std::function<void(const QString&)> pictureBeforeReadHook;
 
 namespace {
 
+// The stretched views do not keep a picture's aspect ratio, so no side of the copy kept for
+// them needs to be much larger than the views ask: a panorama of 30000 x 679 would otherwise be
+// kept whole, 81 MB a picture.
+constexpr int kStretchSlack = 4;
+QImage keptForStretching(QImage image, QSize need)
+{
+    const QSize most(kStretchSlack * need.width(), kStretchSlack * need.height());
+    if (image.width() <= most.width() && image.height() <= most.height())
+        return image;
+    return image.scaled(image.size().boundedTo(most), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 constexpr int kRotate90 = QImageIOHandler::TransformationRotate90;
 constexpr int kMirror = QImageIOHandler::TransformationMirror;
 constexpr int kFlip = QImageIOHandler::TransformationFlip;
@@ -368,7 +380,7 @@ struct PictureDecoding {
             switch (readJpegViews(reinterpret_cast<const uchar*>(bytes.constData()), std::size_t(bytes.size()),
                                   wantCorner ? cornerClip() : QRect(), cancel, &views)) {
             case JpegViewsResult::Done:
-                picture->m_stretched = shownFromStored(views.eighth, transform);
+                picture->m_stretched = keptForStretching(shownFromStored(views.eighth, transform), needs.stretch);
                 if (wantCorner)
                     picture->m_corner = shownFromStored(views.region, transform);
                 break;
@@ -398,7 +410,7 @@ struct PictureDecoding {
             if (!jpeg && (image.width() > 2 * shownNeed.width() && image.height() > 2 * shownNeed.height()))
                 image = image.scaled(image.size().scaled(shownNeed, Qt::KeepAspectRatioByExpanding),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            picture->m_stretched = image;
+            picture->m_stretched = keptForStretching(std::move(image), shownNeed);
         }
         if (!needs.corner.isEmpty() && picture->m_corner.isNull()) {
             if (stopped())

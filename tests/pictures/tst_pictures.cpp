@@ -72,6 +72,8 @@ private slots:
     void progressiveViewsMatchAPlainDecode_data();
     void progressiveViewsMatchAPlainDecode();
     void progressiveViewsStopWhenCancelled();
+    void longPicturesAreKeptSmall_data();
+    void longPicturesAreKeptSmall();
 
 private:
     QTemporaryDir m_dir;
@@ -334,6 +336,48 @@ void TestPictures::progressiveViewsStopWhenCancelled()
     QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(words.constData()), std::size_t(words.size()),
                            QRect(0, 0, 400, 400), nullptr, &views),
              JpegViewsResult::Damaged);
+}
+
+void TestPictures::longPicturesAreKeptSmall_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("progressive");
+    QTest::newRow("wide JPEG, 30000 x 679") << QSize(30000, 679) << QByteArray("jpg") << false;
+    QTest::newRow("wide progressive JPEG, 30000 x 679") << QSize(30000, 679) << QByteArray("jpg") << true;
+    QTest::newRow("tall JPEG, 679 x 30000") << QSize(679, 30000) << QByteArray("jpg") << false;
+    QTest::newRow("wide PNG, 20000 x 500") << QSize(20000, 500) << QByteArray("png") << false;
+}
+
+// Fault: a very wide JPEG (30000 x 679) was kept at full size for the stretched views, 81 MB a
+// picture. Stretched views do not keep the aspect ratio, so no side is kept much larger than the
+// views need; the views still show the whole picture.
+void TestPictures::longPicturesAreKeptSmall()
+{
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, progressive);
+    const QString path = m_dir.filePath(QStringLiteral("long.") + QString::fromLatin1(format));
+    const QImage image = quadrants(size.width(), size.height());
+    if (format == "jpg") {
+        QVERIFY(writeFile(path, jpegBytes(image, 90, progressive)));
+    } else {
+        QVERIFY(image.save(path, "PNG"));
+    }
+    const PictureNeeds needs;
+    const PictureResult result = decodePictureFile(path, needs);
+    QVERIFY2(result.picture, qPrintable(result.message));
+    const QImage kept = result.picture->stretchedCopy();
+    QVERIFY2(kept.width() <= 4 * needs.stretch.width() && kept.height() <= 4 * needs.stretch.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(kept.width()).arg(kept.height())));
+    QVERIFY(kept.width() >= qMin(size.width(), needs.stretch.width()));
+    QVERIFY(kept.height() >= qMin(size.height(), needs.stretch.height()));
+    const QImage view = result.picture->scaled(QSize(283, 283));
+    QVERIFY(near(view.pixelColor(10, 10), Qt::red));
+    QVERIFY(near(view.pixelColor(272, 10), Qt::green));
+    QVERIFY(near(view.pixelColor(10, 272), Qt::blue));
+    QVERIFY(near(view.pixelColor(272, 272), Qt::yellow));
+    QFile::remove(path);
 }
 
 QTEST_MAIN(TestPictures)
