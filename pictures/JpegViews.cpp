@@ -95,6 +95,14 @@ bool supported(const jpeg_decompress_struct& info)
         const jpeg_component_info& comp = info.comp_info[c];
         if (info.max_h_samp_factor % comp.h_samp_factor != 0 || info.max_v_samp_factor % comp.v_samp_factor != 0)
             return false;
+        // Only the samplings whose eighth-size copy is known to match libjpeg's own scaled decode
+        // pixel for pixel (4:4:4, 4:2:2, 4:4:0, 4:2:0, 4:1:1); others, such as 4:1:0, which
+        // libjpeg upsamples differently, are left to the general decoder.
+        const int h = info.max_h_samp_factor / comp.h_samp_factor;
+        const int v = info.max_v_samp_factor / comp.v_samp_factor;
+        const bool matched = (h <= 2 && v <= 2) || (h == 4 && v == 1);
+        if (!matched)
+            return false;
     }
     return true;
 }

@@ -72,6 +72,8 @@ private slots:
     void progressiveViewsMatchAPlainDecode_data();
     void progressiveViewsMatchAPlainDecode();
     void progressiveViewsStopWhenCancelled();
+    void everySamplingMatchesAScaledDecode_data();
+    void everySamplingMatchesAScaledDecode();
     void longPicturesAreKeptSmall_data();
     void longPicturesAreKeptSmall();
 
@@ -336,6 +338,40 @@ void TestPictures::progressiveViewsStopWhenCancelled()
     QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(words.constData()), std::size_t(words.size()),
                            QRect(0, 0, 400, 400), nullptr, &views),
              JpegViewsResult::Damaged);
+}
+
+void TestPictures::everySamplingMatchesAScaledDecode_data()
+{
+    QTest::addColumn<int>("lumaH");
+    QTest::addColumn<int>("lumaV");
+    QTest::newRow("4:4:4") << 1 << 1;
+    QTest::newRow("4:2:2") << 2 << 1;
+    QTest::newRow("4:4:0") << 1 << 2;
+    QTest::newRow("4:2:0") << 2 << 2;
+    QTest::newRow("4:1:1") << 4 << 1;
+    QTest::newRow("4:1:0") << 4 << 2;
+}
+
+// Fault: for a 4:1:0 JPEG the eighth-size copy made from the coefficients differed from
+// libjpeg's own eighth-size decode (most pixels, by up to 18 levels). Every sampling gives the
+// same picture as a scaled decode.
+void TestPictures::everySamplingMatchesAScaledDecode()
+{
+    QFETCH(int, lumaH);
+    QFETCH(int, lumaV);
+    const QString path = m_dir.filePath(QStringLiteral("sampled-%1x%2.jpg").arg(lumaH).arg(lumaV));
+    const QByteArray bytes = jpegWithSampling(photoLike(2880, 2800), lumaH, lumaV, true);
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY(writeFile(path, bytes));
+    PicturePtr picture = Picture::load(path, nullptr, PictureNeeds());
+    QVERIFY(picture);
+    QImageReader eighthReader(path);
+    eighthReader.setScaledSize(eighthReader.size() / 8);
+    const QImage eighth = eighthReader.read();
+    const QImage stretched = picture->stretchedCopy().convertToFormat(eighth.format());
+    QCOMPARE(stretched.size(), eighth.size());
+    QCOMPARE(largestDifference(stretched, eighth), 0);
+    QFile::remove(path);
 }
 
 void TestPictures::longPicturesAreKeptSmall_data()

@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
+
+#include <jpeglib.h>
 
 namespace tobble::testing {
 
@@ -18,6 +22,55 @@ QByteArray jpegBytes(const QImage& image, int quality, bool progressive)
     writer.setQuality(quality);
     writer.setProgressiveScanWrite(progressive);
     writer.write(image);
+    return bytes;
+}
+
+namespace {
+struct WriteFailure {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+}  // namespace
+
+QByteArray jpegWithSampling(const QImage& image, int lumaH, int lumaV, bool progressive, int quality)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info{};
+    WriteFailure failure{};
+    info.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<WriteFailure*>(c->err)->jump, 1); };
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    if (setjmp(failure.jump)) {
+        jpeg_destroy_compress(&info);
+        std::free(out);
+        return QByteArray();
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &out, &outSize);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    info.comp_info[0].h_samp_factor = lumaH;
+    info.comp_info[0].v_samp_factor = lumaV;
+    for (int c = 1; c < 3; ++c) {
+        info.comp_info[c].h_samp_factor = 1;
+        info.comp_info[c].v_samp_factor = 1;
+    }
+    if (progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    QByteArray bytes(reinterpret_cast<const char*>(out), int(outSize));
+    std::free(out);
     return bytes;
 }
 

@@ -11,6 +11,10 @@ namespace tobble::testing {
 
 // A JPEG of the image, as bytes; progressive when asked.
 QByteArray jpegBytes(const QImage& image, int quality = 95, bool progressive = false);
+// A colour JPEG written with libjpeg, its luminance sampled `lumaH` x `lumaV` times as finely as
+// the two colour components (2 x 2 is the usual 4:2:0, 4 x 2 is 4:1:0); empty when libjpeg
+// refuses the sampling.
+QByteArray jpegWithSampling(const QImage& image, int lumaH, int lumaV, bool progressive, int quality = 90);
 // The same JPEG with an EXIF orientation tag (1..8) inserted after the start marker.
 QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
 // The JPEG with the frame header's dimensions replaced (the pixel data is left as it was).
