@@ -1,6 +1,8 @@
 // Focus, focus mark and keys of a picture button.
 #include "controls/CommandButton.h"
 
+#include "controls/FocusRing.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
@@ -116,14 +118,10 @@ void CommandButton::paintEvent(QPaintEvent*)
 {
     if (!hasFocus())
         return;
-    // A dotted white ring just inside the lighter rim of the purple face.
+    // The game's focus ring, just inside the lighter rim of the purple face.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(Qt::white, 1.2, Qt::DotLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const QRectF ring = QRectF(rect()).adjusted(4.5, 4.5, -4.5, -4.5);
-    painter.drawRoundedRect(ring, ring.height() / 4.0, ring.height() / 4.0);
+    const QRectF ring = QRectF(rect()).adjusted(4, 4, -4, -4);
+    paintFocusRing(painter, ring, ring.height() / 4.0);
 }
 
 bool pressOnKeyDown(QAbstractButton& button, QKeyEvent* event)

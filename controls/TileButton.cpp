@@ -2,6 +2,7 @@
 #include "controls/TileButton.h"
 
 #include "controls/CommandButton.h"
+#include "controls/FocusRing.h"
 #include "controls/Twips.h"
 
 #include <QKeyEvent>
@@ -124,10 +125,8 @@ void TileButton::paintEvent(QPaintEvent*)
     painter.setPen(QColor(0, 0, 0, 110));
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
-    if (hasFocus()) {
-        painter.setPen(QPen(QColor(0, 0, 0, 90), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
-    }
+    if (hasFocus())
+        paintFocusRing(painter, QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void TileButton::mousePressEvent(QMouseEvent* event)

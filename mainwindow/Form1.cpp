@@ -1,6 +1,7 @@
 // The main window's controls and handlers, step by step as the game plays.
 #include "mainwindow/Form1.h"
 
+#include "controls/FocusRing.h"
 #include "controls/Fonts.h"
 #include "controls/Look.h"
 #include "controls/Twips.h"
@@ -120,6 +121,9 @@ Form1::Form1(Form1Services services, QWidget* parent)
     keyed.complete = m_complete;
     m_keyboardAccess = new KeyboardAccess(*this, keyed);
     m_howToPlay = new HowToPlay(this);
+    // The tiles and command buttons draw their own focus ring; over the other stops it is laid.
+    m_focusRing = new FocusRingOverlay(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocusRing(now); });
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
     m_playerHelp = std::make_unique<PlayerHelp>(*this, m_services.timers, m_services.messages,
@@ -677,6 +681,18 @@ void Form1::Picture2_DblClick()
 void Form1::Image1_DblClick()
 {
     Picture2_DblClick();
+}
+
+void Form1::showFocusRing(QWidget* focused)
+{
+    QWidget* target = nullptr;
+    if (focused == m_picture1 || focused == m_picture2 || focused == m_check1 || focused == m_check2
+        || focused == m_text1)
+        target = focused;
+    else if (focused == m_complete)
+        target = m_picture2;  // the box lies out of sight inside the frame: the frame shows the focus
+    if (target != m_focusRing->target() || (target && !m_focusRing->isVisible()))
+        m_focusRing->showOn(target);
 }
 
 bool Form1::isScrambling() const

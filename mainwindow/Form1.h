@@ -29,6 +29,7 @@ class QLineEdit;
 
 namespace tobble {
 
+class FocusRingOverlay;
 class HowToPlay;
 class KeyboardAccess;
 class PlayerHelp;
@@ -175,6 +176,7 @@ private:
     // The game ends (unloaded()) at once, or `endAfterMs` later to let a sound finish.
     bool unloadOnce(int64_t endAfterMs = 0);
     void setClientWidthTwips(int twips);
+    void showFocusRing(QWidget* focused);
 
     Form1Services m_services;
     Game m_game;
@@ -211,6 +213,7 @@ private:
     std::unique_ptr<GameTimer> m_endTimer;  // ends the game after the farewell sound
     KeyboardAccess* m_keyboardAccess = nullptr;  // a child of the window
     HowToPlay* m_howToPlay = nullptr;            // a child of the window
+    FocusRingOverlay* m_focusRing = nullptr;     // over the focused stop that cannot draw its own
 };
 
 }  // namespace tobble

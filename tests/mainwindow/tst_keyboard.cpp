@@ -79,6 +79,7 @@ private slots:
     void commandButtonKeys_data();
     void commandButtonKeys();
     void commandButtonFocusMark();
+    void everyStopShowsARing();
     void tileKeys_data();
     void tileKeys();
     void gapTakesNoPress();
@@ -187,6 +188,65 @@ void TestKeyboard::commandButtonFocusMark()
     // A mouse click still reaches the caption beneath the button.
     QTest::mouseClick(f.Label2(1), Qt::LeftButton);
     QCOMPARE(g.dialog.runs, 1);
+}
+
+namespace {
+
+// Going in from the middle of one side of `image` (0 top, 1 right, 2 bottom, 3 left), whether
+// the first eight pixels hold a light band and then a dark band, each at least two wide.
+bool ringAt(const QImage& image, int side)
+{
+    const int w = image.width(), h = image.height();
+    int light = 0, dark = 0;
+    bool lightDone = false;
+    for (int i = 0; i < 8; ++i) {
+        const QPoint p = side == 0 ? QPoint(w / 2, i) : side == 1 ? QPoint(w - 1 - i, h / 2)
+                       : side == 2 ? QPoint(w / 2, h - 1 - i) : QPoint(i, h / 2);
+        const int grey = qGray(image.pixel(p));
+        if (!lightDone && grey >= 225) {
+            ++light;
+        } else if (light >= 2 && grey <= 50) {
+            lightDone = true;
+            ++dark;
+        } else if (lightDone) {
+            break;
+        }
+    }
+    return light >= 2 && dark >= 2;
+}
+
+}  // namespace
+
+// Fault: nothing was drawn when the picture or the hidden "Complete" box had the focus, and on a
+// picture tile the ring was a faint one-pixel dotted line. Every stop shows a ring of two colours,
+// each at least two pixels wide, on all four sides.
+void TestKeyboard::everyStopShowsARing()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    g.newGame(4);  // the tiles wear their picture
+    activate(&f);
+    QList<QWidget*> stops = {f.Picture1()};
+    for (int16_t i = 0; i < 15; ++i)
+        stops << f.Cmd(i);
+    stops << f.Picture2() << f.Check1() << f.Check2() << f.Text1() << f.Complete();
+    for (int i = 0; i < 3; ++i)
+        stops << f.keyboardAccess().button(i);
+    for (QWidget* stop : stops) {
+        QWidget* shown = stop == f.Complete() ? f.Picture2() : stop;  // the box lies out of sight
+        const QRect area(shown->mapTo(&f, QPoint(0, 0)), shown->size());
+        // the focus somewhere that draws nothing over this stop
+        QWidget* elsewhere = f.Picture1()->isAncestorOf(stop) || stop == f.Picture1() ? static_cast<QWidget*>(f.Check2())
+                                                                                      : f.Picture1();
+        elsewhere->setFocus();
+        const QImage before = f.grab(area).toImage();
+        stop->setFocus();
+        QVERIFY(stop->hasFocus());
+        const QImage after = f.grab(area).toImage();
+        QVERIFY2(after != before, qPrintable(stop->objectName()));
+        for (int side = 0; side < 4; ++side)
+            QVERIFY2(ringAt(after, side), qPrintable(QStringLiteral("%1, side %2").arg(stop->objectName()).arg(side)));
+    }
 }
 
 void TestKeyboard::tileKeys_data()
