@@ -176,10 +176,13 @@ void TestEndToEnd::showNumberPrintsOnEveryTile()
         for (int c = 1; c <= 4; ++c) {
             if (QPoint(c, r) == gap)
                 continue;
+            // The outer four pixels of a tile are left out: the board's focus ring lies there, and
+            // the click on the box takes the focus from the board.
             const QRect cell = cellRect(r, c);
+            const QRect inner = cell.adjusted(4, 4, -4, -4);
             int changed = 0, dark = 0, outsideTextLine = 0;
-            for (int y = cell.top(); y <= cell.bottom(); ++y)
-                for (int x = cell.left(); x <= cell.right(); ++x) {
+            for (int y = inner.top(); y <= inner.bottom(); ++y)
+                for (int x = inner.left(); x <= inner.right(); ++x) {
                     if (numbered.pixel(x, y) == before.pixel(x, y))
                         continue;
                     ++changed;
@@ -190,8 +193,9 @@ void TestEndToEnd::showNumberPrintsOnEveryTile()
             QVERIFY2(outsideTextLine <= 4, qPrintable(QStringLiteral("tile at row %1, column %2").arg(r).arg(c)));
         }
     click(kShowNumber);
-    QVERIFY(QTest::qWaitFor([&] { return grab().copy(cellRect(1, 1)) == before.copy(cellRect(1, 1))
-                                        && grab().copy(cellRect(1, 2)) == before.copy(cellRect(1, 2)); },
+    const QRect inner11 = cellRect(1, 1).adjusted(4, 4, -4, -4), inner12 = cellRect(1, 2).adjusted(4, 4, -4, -4);
+    QVERIFY(QTest::qWaitFor([&] { return grab().copy(inner11) == before.copy(inner11)
+                                        && grab().copy(inner12) == before.copy(inner12); },
                             3000));
 }
 
