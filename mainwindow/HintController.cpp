@@ -39,8 +39,8 @@ HintController::HintController(BoardHost& host, TimerFactory& timers, QObject* p
 
     // A note in the look of a tooltip, laid over the window by the board's top right corner.
     m_note = new QLabel(host.hostWidget());
+    // An alert whose name is its words (see KeyboardAccess): a screen reader reads it as it appears.
     m_note->setObjectName(QStringLiteral("HintNote"));
-    m_note->setAccessibleName(tr("Hint"));
     m_note->setPalette(QToolTip::palette());
     m_note->setAutoFillBackground(true);
     m_note->setFrameShape(QFrame::Box);
@@ -128,9 +128,11 @@ void HintController::answer(const solver::Tiles& asked, const solver::Solution& 
         return;
     }
     const int moves = int(solution.presses.size());
-    const QString text = solution.optimal ? (moves == 1 ? tr("1 move to go") : tr("%1 moves to go").arg(moves))
-                                          : tr("about %1").arg(moves);
     const int tileIndex = solution.presses.front() - 1;
+    // The words say which tile to press, for a player who cannot see the flash.
+    const QString text = !solution.optimal ? tr("Press tile %1: about %2 moves to go").arg(tileIndex + 1).arg(moves)
+                         : moves == 1      ? tr("Press tile %1: 1 move to go").arg(tileIndex + 1)
+                                           : tr("Press tile %1: %2 moves to go").arg(tileIndex + 1).arg(moves);
     showNote(text);
     startFlash(tileIndex);
     emit hintShown(tileIndex, moves, solution.optimal);
@@ -151,6 +153,9 @@ void HintController::newGame()
 
 void HintController::showNote(const QString& text, bool forASecond)
 {
+    // Shown afresh each time, so that assistive technology hears the alert appear with its new
+    // words (a note already showing would only change its name, which is not read out).
+    m_note->hide();
     m_note->setText(text);
     placeNote();
     m_note->raise();

@@ -6,12 +6,52 @@
 #include "mainwindow/BoardHost.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
 
 namespace tobble {
 
 namespace {
+
+// The hint's note is an alert, named by its words: assistive technology reads an alert when it
+// appears, as it would a notification.
+class NoteAccessible : public QAccessibleWidget {
+public:
+    explicit NoteAccessible(QLabel* note) : QAccessibleWidget(note, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<QLabel*>(widget())->text() : QAccessibleWidget::text(t);
+    }
+};
+
+// The "Complete" box lies out of sight, outside what the picture frame shows: it keeps its Tab
+// stop, but says it is out of sight and has no text to read out.
+class HiddenBoxAccessible : public QAccessibleWidget {
+public:
+    explicit HiddenBoxAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? KeyboardAccess::tr("Out of sight") : QString();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        s.offscreen = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* boardAccessibles(const QString&, QObject* object)
+{
+    if (auto* note = qobject_cast<QLabel*>(object); note && note->objectName() == QLatin1String("HintNote"))
+        return new NoteAccessible(note);
+    if (auto* box = qobject_cast<QLineEdit*>(object); box && box->objectName() == QLatin1String("Complete"))
+        return new HiddenBoxAccessible(box);
+    return nullptr;
+}
 
 constexpr int kNewGame = 0;
 constexpr int kChangeImage = 1;
@@ -85,7 +125,11 @@ KeyboardAccess::KeyboardAccess(BoardHost& host, const KeyboardControls& controls
     controls.board->setAccessibleDescription(tr("Fifteen tiles and a gap, four by four"));
     controls.picture->setAccessibleName(tr("Picture"));
     controls.credit->setAccessibleName(tr("Credit"));
-    controls.complete->setAccessibleName(tr("Complete"));
+    static const bool installed = [] {
+        QAccessible::installFactory(boardAccessibles);
+        return true;
+    }();
+    Q_UNUSED(installed);
     nameTiles();
 }
 

@@ -279,10 +279,6 @@ The lists now show the nearest folder that is still there.</source>
 <context>
     <name>tobble::HintController</name>
     <message>
-        <source>Hint</source>
-        <translation>คำใบ้</translation>
-    </message>
-    <message>
         <source>Start a new game for a hint</source>
         <translation>เริ่มเกมใหม่ก่อนจึงจะขอคำใบ้ได้</translation>
     </message>
@@ -295,20 +291,20 @@ The lists now show the nearest folder that is still there.</source>
         <translation>ใช้คำใบ้ไม่ได้ เพราะสร้างตารางสำหรับหาคำตอบไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>1 move to go</source>
-        <translation>อีก 1 ตา</translation>
-    </message>
-    <message>
-        <source>%1 moves to go</source>
-        <translation>อีก %1 ตา</translation>
-    </message>
-    <message>
-        <source>about %1</source>
-        <translation>ประมาณ %1</translation>
-    </message>
-    <message>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>รอให้การสลับชิ้นจบก่อน แล้วกด H เพื่อดูคำใบ้</translation>
+    </message>
+    <message>
+        <source>Press tile %1: about %2 moves to go</source>
+        <translation>กดชิ้นที่ %1: อีกประมาณ %2 ตา</translation>
+    </message>
+    <message>
+        <source>Press tile %1: 1 move to go</source>
+        <translation>กดชิ้นที่ %1: อีก 1 ตา</translation>
+    </message>
+    <message>
+        <source>Press tile %1: %2 moves to go</source>
+        <translation>กดชิ้นที่ %1: อีก %2 ตา</translation>
     </message>
 </context>
 <context>
@@ -365,12 +361,12 @@ The lists now show the nearest folder that is still there.</source>
         <translation>ผู้สร้าง</translation>
     </message>
     <message>
-        <source>Complete</source>
-        <translation>เสร็จ</translation>
-    </message>
-    <message>
         <source>Now at row %1, column %2. Hits: %3</source>
         <translation>ตอนนี้อยู่แถว %1 คอลัมน์ %2 จำนวนครั้ง %3</translation>
+    </message>
+    <message>
+        <source>Out of sight</source>
+        <translation>อยู่นอกส่วนที่มองเห็น</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@ Run inside an X server and a D-Bus session (ctest: xvfb-run ... dbus-run-session
 GAME SHOTS). Two runs:
   1. AT-SPI: find the tiles by their accessible names, press "New Game" through AT-SPI, wait for
      the scramble, press a tile beside the gap through AT-SPI: the board changes and Hit is 1.
+     Then H: the hint's words ("Press tile N: M moves to go") appear as an alert that says it
+     is showing, which is what a screen reader reads out, and N lies beside the gap.
   2. Keyboard only: Tab to "New Game", Space, wait for the scramble, an arrow key: the board changes.
   3. In Thai (LANG=th_TH.UTF-8, no system locale needed): the window, its buttons and the picture
      dialog carry their Thai names; screenshots of both.
@@ -17,9 +19,12 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 GAME, SHOTS = sys.argv[1], sys.argv[2]
 TILE = re.compile(r"^Tile (\d+), row (\d), column (\d)$")
+HINT = re.compile(r"^Press tile (\d+): (about )?\d+ moves? to go$")
+EVENTS = []  # (type, source name, detail1) of the events listened to
 TITLE = "Tobble's Puzzle Time"
 
 
@@ -28,9 +33,23 @@ def fail(message):
     sys.exit(1)
 
 
+def pump_events():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def heard(event):
+    try:
+        EVENTS.append((event.type, event.source.name if event.source else "", event.detail1))
+    except Exception:  # an object gone by the time its event arrives
+        pass
+
+
 def wait_for(what, test, seconds=20.0):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
+        pump_events()
         value = test()
         if value:
             return value
@@ -138,6 +157,8 @@ def xdotool(*args):
 
 
 def run_atspi(home):
+    # Listening from the start: the game learns from the registry which events anyone hears.
+    pyatspi.Registry.registerEventListener(heard, "object:state-changed:showing")
     game, window = start_game(home)
     try:
         cells = board(window)
@@ -163,6 +184,31 @@ def run_atspi(home):
         hits = wait_for("Hit 1", lambda: re.search(r":\s*1$", label_starting(window, "Hit")))
         shot("atspi-2-pressed")
         print("atspi: tile %d moved %s -> %s; %s" % (tile, before[tile], gap, label_starting(window, "Hit")), flush=True)
+
+        # H: the hint is told in words, on an alert that announces itself as it appears.
+        wid = wait_for("the X window", lambda: xdotool("search", "--onlyvisible", "--name", "^%s$" % TITLE)).split()[0]
+        xdotool("mousemove", "--window", wid, "450", "150")
+        xdotool("windowfocus", wid)
+        xdotool("key", "h")
+        def alert():
+            for n in nodes(window):
+                if n.getRoleName() == "alert" and HINT.match(n.name or "") \
+                        and n.getState().contains(pyatspi.STATE_SHOWING):
+                    return n.name
+            return None
+        words = wait_for("the hint's words on an alert", alert, 60)
+        wait_for("the alert's showing event", lambda: any(
+            t.startswith("object:state-changed:showing") and HINT.match(n or "") and d == 1 for t, n, d in EVENTS), 10)
+        hinted = int(HINT.match(words).group(1))
+        now = board(window)
+        gap = gap_of(now)
+        if abs(now[hinted][0] - gap[0]) + abs(now[hinted][1] - gap[1]) != 1:
+            fail("the hint names tile %d at %s, not beside the gap %s" % (hinted, now[hinted], gap))
+        shot("atspi-3-hint")
+        print("atspi: the hint said \"%s\" and announced itself" % words, flush=True)
+        pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:showing")
+        if named(window, "Complete", "label") or any((n.name or "") == "Complete" for n in nodes(window)):
+            fail('the hidden box is still read out as "Complete"')
     finally:
         game.terminate()
         game.wait(10)

@@ -91,6 +91,7 @@ private slots:
     void tileNamesAndPressAction();
     void pressIsReported();
     void commandButtonsForAssistiveTechnology();
+    void hiddenBoxIsNotAnnouncedAsThere();
 };
 
 void TestKeyboard::tabOrder()
@@ -488,6 +489,24 @@ void TestKeyboard::commandButtonsForAssistiveTechnology()
     QCOMPARE(accessible(f.Picture1())->text(QAccessible::Name), QStringLiteral("Board"));
     QCOMPARE(accessible(f.Picture2())->text(QAccessible::Name), QStringLiteral("Picture"));
     QCOMPARE(accessible(f.Check1())->text(QAccessible::Name), QStringLiteral("Show number"));
+}
+
+// Fault: the "Complete" box, out of sight outside the picture frame, was read out as "Complete"
+// in the middle of an unsolved game. It keeps its Tab stop, but says it is out of sight and
+// offers no text to read out.
+void TestKeyboard::hiddenBoxIsNotAnnouncedAsThere()
+{
+    GameFixture g;
+    g.newGame(2);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(g.form->Complete());
+    QVERIFY(box);
+    QVERIFY(!box->text(QAccessible::Name).contains(QStringLiteral("Complete")));
+    QVERIFY(!box->text(QAccessible::Value).contains(QStringLiteral("Complete")));
+    QVERIFY(!box->textInterface());
+    QVERIFY(box->state().invisible);
+    QVERIFY(box->state().offscreen);
+    QVERIFY(box->state().focusable);
+    QCOMPARE(g.form->Complete()->text(), QStringLiteral("Complete"));  // the box itself is as it was
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -9,6 +9,7 @@
 #include "storage/BestTimes.h"
 #include "tests/support/GameFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -99,7 +100,13 @@ void TestPlayerHelp::hintNeverCountsAHit()
     QCOMPARE(h.flashingTile(), tile);
     QVERIFY(h.note()->isVisible());
     QVERIFY(shown[2].toBool());
-    QCOMPARE(h.note()->text(), QStringLiteral("%1 moves to go").arg(shown[1].toInt()));
+    // The note names the tile to press, and a screen reader hears those words: the note is an
+    // alert whose name is its text (fault: it was a label named "Hint" that said nothing).
+    QCOMPARE(h.note()->text(), QStringLiteral("Press tile %1: %2 moves to go").arg(tile + 1).arg(shown[1].toInt()));
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(h.note());
+    QVERIFY(heard);
+    QCOMPARE(heard->role(), QAccessible::AlertMessage);
+    QCOMPARE(heard->text(QAccessible::Name), h.note()->text());
     // the next tile is one the player can press now
     const auto pressable = solver::pressableTiles(boardBefore);
     QVERIFY(std::find(pressable.begin(), pressable.end(), tile + 1) != pressable.end());
