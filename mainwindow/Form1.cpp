@@ -91,8 +91,14 @@ Form1::Form1(Form1Services services, QWidget* parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setClientWidthTwips(form1::kClientWidth);
     setAutoFillBackground(true);
+    // The window is white whatever the desktop's colours, so the text drawn straight on it (the
+    // option boxes, the read-outs) is black whatever they are too: under a dark desktop palette
+    // it would be light on white.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::WindowText, Qt::black);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     setPalette(pal);
     setFont(dialogFont());
 

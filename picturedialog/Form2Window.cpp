@@ -245,6 +245,7 @@ QWidget* Form2Window::createControl(int row, QWidget* container)
         } else if (name == QLatin1String("Label3")) {
             Label3 = label;
             setBackground(label, Qt::white);
+            setTextColour(label, Qt::black);  // its background is fixed, so is its text
         } else if (name == QLatin1String("lblMotherColor")) {
             static const QColor swatches[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
             setBackground(label, swatches[place.index]);
