@@ -7,6 +7,11 @@
 
 namespace tobble {
 
+// Standard input, output and error are open from here on: any of them the game was started
+// without (`2>&-`) is opened on /dev/null, so that no file the game opens later takes its
+// number and has messages written into it, or is closed as if it were standard error.
+void keepStandardStreamsOpen();
+
 // An empty string when the game can open its windows; otherwise one plain line that says why
 // not. Without it Qt aborts when the display cannot be opened, with a core-dump status and
 // advice to reinstall. `platform` and `display` are the -platform and -display arguments

@@ -25,6 +25,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Before any file is opened: a closed standard error must not be handed to the first of them.
+    tobble::keepStandardStreamsOpen();
     // --solve answers on the command line, with no window and no display.
     if (const int status = tobble::runSolveCommand(argc, argv); status >= 0)
         return status;
