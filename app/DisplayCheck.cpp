@@ -3,13 +3,18 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -53,18 +58,53 @@ bool canOpenX11(const QString& display, QString* reason)
     return ok;
 }
 
-bool canOpenWayland()
+// Whether a Wayland compositor answers on the socket WAYLAND_DISPLAY names; `reason` says why not.
+// A socket file alone proves nothing: one left behind by a compositor that has gone refuses.
+bool canOpenWayland(QString* reason)
 {
     QString socket = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (socket.isEmpty())
+    if (socket.isEmpty()) {
+        *reason = QStringLiteral("WAYLAND_DISPLAY is not set");
         return false;
+    }
     if (QDir::isRelativePath(socket)) {
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty())
+        if (runtime.isEmpty()) {
+            *reason = QStringLiteral("XDG_RUNTIME_DIR is not set");
             return false;
+        }
         socket = QDir(runtime).filePath(socket);
     }
-    return QFileInfo::exists(socket);
+    const QByteArray path = QFile::encodeName(socket);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= int(sizeof address.sun_path)) {
+        *reason = QStringLiteral("the socket name %1 is too long").arg(socket);
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        *reason = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+                          || errno == EAGAIN || errno == EINPROGRESS;
+    const int error = errno;
+    ::close(fd);
+    if (answered) {
+        // Qt reaches Wayland through a plug-in of its own, which a system may lack.
+        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+        if (plugins.entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty()) {
+            *reason = QStringLiteral("Qt's Wayland plug-in is not installed");
+            return false;
+        }
+        return true;
+    }
+    *reason = error == ENOENT ? QStringLiteral("there is no socket %1").arg(socket)
+              : error == ECONNREFUSED ? QStringLiteral("nobody answers on %1").arg(socket)
+                                      : QStringLiteral("%1: %2").arg(socket, QString::fromLocal8Bit(std::strerror(error)));
+    return false;
 }
 
 DisplayFailureReport* activeReport = nullptr;
@@ -145,8 +185,10 @@ void DisplayFailureReport::onMessage(QtMsgType type, const QMessageLogContext& c
         const QString problem = displayProblem(report.m_platform, report.m_display);
         if (!problem.isEmpty()) {
             const QByteArray line = problem.toLocal8Bit() + '\n';
-            writeAll(report.m_stderr >= 0 ? report.m_stderr : STDERR_FILENO, line.constData(),
-                     static_cast<size_t>(line.size()));
+            // Standard error may be a pipe nobody reads: the line is offered, never waited on.
+            const int fd = report.m_stderr >= 0 ? report.m_stderr : STDERR_FILENO;
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            writeAll(fd, line.constData(), static_cast<size_t>(line.size()));
             ::_exit(1);
         }
         // Not the display (a plug-in missing, say): everything Qt said, then its abort.
@@ -157,38 +199,39 @@ void DisplayFailureReport::onMessage(QtMsgType type, const QMessageLogContext& c
 
 QString displayProblem(const QString& platform, const QString& display)
 {
-    // The platforms Qt would try, in order, as it chooses them itself.
+    // The platforms Qt would try, in order, as it chooses them itself: a Wayland session first.
     QString chosen = platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;
     QStringList platforms = chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (platforms.isEmpty()) {
-        if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") && canOpenWayland())
+        if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
             platforms << QStringLiteral("wayland");
         platforms << QStringLiteral("xcb");
     }
     const QString x11Display = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-    QString problem;
+    // Each display system tried, and why it failed.
+    QStringList tried;
     for (QString name : platforms) {
         name = name.section(QLatin1Char(':'), 0, 0);  // "xcb:option=value"
         if (name == QLatin1String("xcb")) {
             QString reason;
             if (canOpenX11(x11Display, &reason))
                 return {};
-            if (problem.isEmpty()) {
-                problem = x11Display.isEmpty() ? QStringLiteral("no display to show the game on (DISPLAY is not set)")
+            QString why = x11Display.isEmpty() ? QStringLiteral("DISPLAY is not set")
                                                : QStringLiteral("cannot open the display %1").arg(x11Display);
-                if (!reason.isEmpty())
-                    problem += QStringLiteral(" (%1)").arg(reason);
-            }
+            if (!reason.isEmpty())
+                why += QStringLiteral(" (%1)").arg(reason);
+            tried << QStringLiteral("X: ") + why;
         } else if (name.startsWith(QLatin1String("wayland"))) {
-            if (canOpenWayland())
+            QString reason;
+            if (canOpenWayland(&reason))
                 return {};
-            if (problem.isEmpty())
-                problem = QStringLiteral("cannot reach the Wayland display");
+            tried << QStringLiteral("Wayland: ") + reason;
         } else {
             return {};  // offscreen, vnc, eglfs, ...: nothing to open beforehand
         }
     }
-    return QStringLiteral("tobble-puzzle: %1; start the game from a desktop session").arg(problem);
+    return QStringLiteral("tobble-puzzle: no window can be opened here (tried %1); start the game from a desktop session")
+        .arg(tried.join(QStringLiteral("; ")));
 }
 
 }  // namespace tobble

@@ -66,6 +66,40 @@ else
   fail "DISPLAY=:$n gave status $rc and '$out'"
 fi
 
+# Standard error a pipe that is full and that nobody reads: the game still ends at once with status 1
+# (the line is offered, never waited on).
+status="$(python3 - "$game" ":$n" "$tmp" <<'PY'
+import fcntl, os, subprocess, sys
+game, display, tmp = sys.argv[1:4]
+r, w = os.pipe()
+fcntl.fcntl(w, fcntl.F_SETFL, os.O_NONBLOCK)
+try:
+    while True:
+        os.write(w, b"x" * 4096)
+except BlockingIOError:
+    pass
+fcntl.fcntl(w, fcntl.F_SETFL, 0)
+env = {"HOME": tmp + "/home", "PATH": "/usr/bin:/bin", "XDG_RUNTIME_DIR": tmp + "/run", "DISPLAY": display}
+try:
+    print(subprocess.run([game], stderr=w, env=env, timeout=20, cwd="/").returncode)
+except subprocess.TimeoutExpired:
+    print("still running after 20 s")
+PY
+)"
+[ "$status" = 1 ] && pass "display $n refused with standard error a full pipe: status 1" \
+  || fail "with standard error a full pipe, an unreachable display gave: $status"
+
+# A Wayland socket that a compositor left behind, in a Wayland session: one line that says which
+# display systems were tried and why each failed, not Qt's abort.
+python3 -c 'import socket, sys; s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.close()' "$tmp/run/wayland-7"
+out="$(run WAYLAND_DISPLAY=wayland-7 XDG_SESSION_TYPE=wayland timeout 20 "$game" 2>&1)"; rc=$?
+if [ $rc -eq 1 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -q "Wayland: nobody answers on $tmp/run/wayland-7" <<<"$out" \
+   && grep -q "X: DISPLAY is not set" <<<"$out"; then
+  pass "a stale Wayland socket: $out"
+else
+  fail "a stale Wayland socket gave status $rc and '$out'"
+fi
+
 # A display that refuses the game (it wants a cookie the game does not hold): one line again, with
 # the server's reason, and no second copy of it from the X library.
 n=$((n + 1))
