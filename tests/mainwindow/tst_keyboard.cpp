@@ -48,6 +48,19 @@ PressTrace traceOf(GameFixture& g, int index)
             g.form->Timer7().isEnabled(), g.dialog.runs, boxes, g.form->isUnloaded()};
 }
 
+// The main window's stops, in their Tab order: the board, the tiles (the gap is no stop), the
+// picture, the option boxes, the credit line, the hidden box, the three command buttons.
+QList<QWidget*> stopsInTabOrder(Form1& f)
+{
+    QList<QWidget*> stops = {f.Picture1()};
+    for (int16_t i = 0; i < 15; ++i)
+        stops << f.Cmd(i);
+    stops << f.Picture2() << f.Check1() << f.Check2() << f.Text1() << f.Complete();
+    for (int i = 0; i < 3; ++i)
+        stops << f.keyboardAccess().button(i);
+    return stops;
+}
+
 // A tile beside the gap (the lowest index that can move).
 int16_t movableTile(const Form1& f)
 {
@@ -100,12 +113,7 @@ void TestKeyboard::tabOrder()
     // the three command buttons; the hidden gap is skipped.
     GameFixture g;
     Form1& f = *g.form;
-    QList<QWidget*> expected = {f.Picture1()};
-    for (int16_t i = 0; i < 15; ++i)
-        expected << f.Cmd(i);
-    expected << f.Picture2() << f.Check1() << f.Check2() << f.Text1() << f.Complete();
-    for (int i = 0; i < 3; ++i)
-        expected << f.keyboardAccess().button(i);
+    const QList<QWidget*> expected = stopsInTabOrder(f);
     QList<QWidget*> order;
     QWidget* w = f.Picture1();
     do {
@@ -227,13 +235,7 @@ void TestKeyboard::everyStopShowsARing()
     Form1& f = *g.form;
     g.newGame(4);  // the tiles wear their picture
     activate(&f);
-    QList<QWidget*> stops = {f.Picture1()};
-    for (int16_t i = 0; i < 15; ++i)
-        stops << f.Cmd(i);
-    stops << f.Picture2() << f.Check1() << f.Check2() << f.Text1() << f.Complete();
-    for (int i = 0; i < 3; ++i)
-        stops << f.keyboardAccess().button(i);
-    for (QWidget* stop : stops) {
+    for (QWidget* stop : stopsInTabOrder(f)) {
         QWidget* shown = stop == f.Complete() ? f.Picture2() : stop;  // the box lies out of sight
         const QRect area(shown->mapTo(&f, QPoint(0, 0)), shown->size());
         // the focus somewhere that draws nothing over this stop
