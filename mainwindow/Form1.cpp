@@ -129,7 +129,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     m_howToPlay = new HowToPlay(this);
     // The tiles and command buttons draw their own focus ring; over the other stops it is laid.
     m_focusRing = new FocusRingOverlay(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocusRing(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocusRing(now); });
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
     m_playerHelp = std::make_unique<PlayerHelp>(*this, m_services.timers, m_services.messages,
@@ -139,6 +139,8 @@ Form1::Form1(Form1Services services, QWidget* parent)
 
 Form1::~Form1()
 {
+    // The controls going with the window move the focus: nothing of the window may answer that.
+    disconnect(m_focusWatch);
     if (qApp)
         qApp->removeEventFilter(this);
 }
@@ -691,6 +693,8 @@ void Form1::Image1_DblClick()
 
 void Form1::showFocusRing(QWidget* focused)
 {
+    if (!m_focusRing)
+        return;  // gone with the control it lay on
     QWidget* target = nullptr;
     if (focused == m_picture1 || focused == m_picture2 || focused == m_check1 || focused == m_check2
         || focused == m_text1)

@@ -16,6 +16,7 @@
 #include "storage/SettingsStore.h"
 #include "tiles/TileFaces.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -213,7 +214,8 @@ private:
     std::unique_ptr<GameTimer> m_endTimer;  // ends the game after the farewell sound
     KeyboardAccess* m_keyboardAccess = nullptr;  // a child of the window
     HowToPlay* m_howToPlay = nullptr;            // a child of the window
-    FocusRingOverlay* m_focusRing = nullptr;     // over the focused stop that cannot draw its own
+    QPointer<FocusRingOverlay> m_focusRing;      // over the focused stop that cannot draw its own
+    QMetaObject::Connection m_focusWatch;
 };
 
 }  // namespace tobble
