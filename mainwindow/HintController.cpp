@@ -37,7 +37,7 @@ HintController::HintController(BoardHost& host, TimerFactory& timers, QObject* p
     m_flashTimer->setInterval(kFlashMs / kFlashSteps);
     m_flashTimer->onTick = [this] { flashStep(); };
 
-    // A note in the look of a tooltip, laid over the window by the board's top right corner.
+    // A note in the look of a tooltip, laid over the window beside the board (see placeNote).
     m_note = new QLabel(host.hostWidget());
     // An alert whose name is its words (see KeyboardAccess): a screen reader reads it as it appears.
     m_note->setObjectName(QStringLiteral("HintNote"));

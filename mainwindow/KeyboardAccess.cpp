@@ -1,4 +1,5 @@
-// Command buttons, shortcuts, "How to play" and the board's accessible names.
+// Command buttons, shortcuts, and what assistive technology hears of the board, the hint's note
+// and the out-of-sight "Complete" box.
 #include "mainwindow/KeyboardAccess.h"
 
 #include "controls/CommandButton.h"

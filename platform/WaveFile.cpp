@@ -5,6 +5,7 @@
 #include "platform/UserFile.h"
 
 #include <cstring>
+#include <map>
 
 namespace tobble {
 
@@ -113,20 +114,13 @@ CheckedWave readWaveFile(const QString& path)
 {
     CheckedWave wave;
     const UserFileRead file = readUserFile(path, kMaxWaveFileBytes);
-    switch (file.problem) {
-    case UserFileProblem::None:
-        break;
-    case UserFileProblem::Missing:
-        wave.info = refuse(path, QStringLiteral("cannot be found"));
-        return wave;
-    case UserFileProblem::NotAFile:
-        wave.info = refuse(path, QStringLiteral("is not an ordinary file"));
-        return wave;
-    case UserFileProblem::TooLarge:
-        wave.info = refuse(path, QStringLiteral("is too large for a game sound"));
-        return wave;
-    case UserFileProblem::Unreadable:
-        wave.info = refuse(path, QStringLiteral("cannot be read"));
+    if (!file.ok()) {
+        static const std::map<UserFileProblem, const char*> why = {
+            {UserFileProblem::Missing, "cannot be found"},
+            {UserFileProblem::NotAFile, "is not an ordinary file"},
+            {UserFileProblem::TooLarge, "is too large for a game sound"},
+            {UserFileProblem::Unreadable, "cannot be read"}};
+        wave.info = refuse(path, QString::fromLatin1(why.at(file.problem)));
         return wave;
     }
     wave.info = inspectWaveData(file.bytes, path);

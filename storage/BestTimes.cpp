@@ -123,15 +123,15 @@ BestTimes::Outcome BestTimes::add(const QString& picture, double seconds, int hi
     }
     const bool changed = outcome.first || outcome.bestTime || outcome.fewestHits;
     bool ok = true;
-    if (!locked) {
+    if (changed && locked) {
+        ok = save();
+    } else if (changed) {
         // Writing without the lock could throw away another copy's record.
-        ok = !changed;
+        ok = false;
         m_problem = !haveFolder ? QStringLiteral("the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(folder))
                     : lock.error() == QLockFile::LockFailedError
                         ? QStringLiteral("another copy of the game keeps \"%1\" busy").arg(QDir::toNativeSeparators(m_path))
                         : QStringLiteral("the folder \"%1\" cannot be written").arg(QDir::toNativeSeparators(folder));
-    } else if (changed) {
-        ok = save();
     }
     if (ok)
         m_problem.clear();

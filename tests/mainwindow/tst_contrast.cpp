@@ -5,6 +5,7 @@
 #include "picturedialog/Form2Window.h"
 #include "resources.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/TextBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
@@ -82,16 +81,7 @@ double textContrast(const QImage& image)
 QImage shotOf(QWidget* control)
 {
     QWidget* window = control->window();
-    QRect area = control->rect();
-    if (auto* button = qobject_cast<QAbstractButton*>(control); qobject_cast<QCheckBox*>(control)
-                                                              || qobject_cast<QRadioButton*>(control)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        area = control->style()->subElementRect(
-            qobject_cast<QCheckBox*>(control) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
-            control);
-    }
+    const QRect area = textBoxOf(control).rect;
     return window->grab(QRect(control->mapTo(window, area.topLeft()), area.size())).toImage();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Language.h"
 #include "resources.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/TextBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,41 +28,6 @@ using namespace tobble;
 using namespace tobble::testing;
 
 namespace {
-
-// The box the control draws its text in, and how it aligns it there.
-struct TextBox {
-    QRect rect;
-    int flags;
-};
-
-TextBox textBoxOf(QWidget* w)
-{
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        int flags = int(label->alignment());
-        if (label->wordWrap())
-            flags |= Qt::TextWordWrap;
-        return {label->contentsRect(), flags};
-    }
-    if (auto* box = qobject_cast<QCheckBox*>(w)) {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        option.text = box->text();
-        return {box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box),
-                int(Qt::AlignLeft | Qt::AlignVCenter)};
-    }
-    if (auto* option = qobject_cast<QRadioButton*>(w)) {
-        QStyleOptionButton o;
-        o.initFrom(option);
-        o.text = option->text();
-        return {option->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, option),
-                int(Qt::AlignLeft | Qt::AlignVCenter)};
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        // A line edit scrolls a text wider than its frame: the text must fit inside the frame.
-        return {edit->rect().adjusted(3, 2, -3, -2), int(edit->alignment())};
-    }
-    return {w->rect(), int(Qt::AlignLeft | Qt::AlignTop)};
-}
 
 QString textOf(QWidget* w)
 {
