@@ -70,8 +70,8 @@ PictureService::Key PictureService::keyFor(const QString& path)
         QFile file(info.absoluteFilePath());
         if (file.open(QIODevice::ReadOnly)) {
             QByteArray ends = file.read(kSample);
-            if (key.size > 2 * kSample && file.seek(key.size - kSample))
-                ends += file.read(kSample);
+            if (key.size > kSample && file.seek(std::max(kSample, key.size - kSample)))
+                ends += file.read(kSample);  // a file under 32 KB is hashed whole
             key.sample = qHashBits(ends.constData(), size_t(ends.size()));
         }
     }
