@@ -586,6 +586,18 @@ void Form1::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void Form1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // The board has one size. A frame that offers maximise anyway (Qt's own frame under Wayland,
+    // a double click on its title, a desktop's shortcut) finds the window going back to it.
+    constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (windowState() & kLarger)
+        setWindowState(windowState() & ~kLarger);
+}
+
 bool Form1::unloadOnce(int64_t endAfterMs)
 {
     if (m_unloaded)

@@ -50,6 +50,8 @@ private slots:
     void layoutBeforeLoad_data();
     void layoutBeforeLoad();
     void windowProperties();
+    void neverLargerThanItsBoard_data();
+    void neverLargerThanItsBoard();
     void captionsAndLooks();
     void tabOrder();
 
@@ -183,6 +185,31 @@ void TestForm1::windowProperties()
     // Loading started Timer4 for its single shot.
     QCOMPARE(f.Timer4().interval(), 100);
     QVERIFY(f.Timer4().isEnabled());
+}
+
+void TestForm1::neverLargerThanItsBoard_data()
+{
+    QTest::addColumn<Qt::WindowStates>("asked");
+    QTest::addColumn<Qt::WindowStates>("kept");
+    QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates();
+    QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen) << Qt::WindowStates();
+    QTest::newRow("minimised and maximised")
+        << (Qt::WindowMinimized | Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowMinimized);
+    QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowMinimized);
+}
+
+void TestForm1::neverLargerThanItsBoard()
+{
+    // Whatever offers maximise (a frame's button, a double click on its title, a desktop's
+    // shortcut), the window keeps its one size.
+    QFETCH(Qt::WindowStates, asked);
+    QFETCH(Qt::WindowStates, kept);
+    GameFixture g;
+    Form1& f = *g.form;
+    f.show();
+    f.setWindowState(asked);
+    QCOMPARE(f.windowState(), kept);
+    QCOMPARE(f.size(), QSize(586, 394));
 }
 
 void TestForm1::captionsAndLooks()
