@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace tobble {
 
@@ -21,6 +24,12 @@ struct GameState {
     std::array<int16_t, kScriptLength + 1> ShuffleMoves = {};  // the scramble's presses, 1..49
     int16_t ReplayStep = 0;         // the last press of the scramble made, 0 before the first
     float WinTime = -1;             // time of day of the press that finished the game; -1 until then
+    double ElapsedBefore = 0;       // clock seconds the game had when it was resumed from an earlier run
+    double PausedSeconds = 0;       // seconds spent paused, which the clock does not count
+    float PausedAt = -1;            // time of day the pause began; -1 when the game is not paused
+    int16_t HintsUsed = 0;
+    int16_t Undos = 0;
+    std::vector<int16_t> Trail;     // the tiles the player moved since play began, oldest first
 };
 
 bool operator==(const GameState& a, const GameState& b);
@@ -42,6 +51,18 @@ struct TilePress {
 struct ReplayTick {
     bool finished = false;  // the last press has been made: play begins
     int16_t tile = -1;      // the tile to press now, when not finished
+};
+
+// A game in progress as it is kept between runs: the board (solver form: cells row by row,
+// tile number = index + 1, 0 the gap), the hits, the clock's reading, the hints and undos, and
+// the tiles moved since play began (tile numbers, oldest first) for undo.
+struct SavedPlay {
+    solver::Tiles tiles{};
+    int hits = 0;
+    double seconds = 0;
+    int hints = 0;
+    int undos = 0;
+    std::vector<int> trail;
 };
 
 // A game: the window asks it what an event does and draws what comes back. Times are times of
@@ -81,6 +102,28 @@ public:
     // The finished game is over: the next press offers a new one.
     void complete() { m_s.blnGameOn = false; }
 
+    // Pause: the clock stops at `now` and presses do nothing until the game goes on. Only a game
+    // in play pauses; false when nothing changed.
+    bool pause(float now);
+    bool goOn(float now);
+    bool isPaused() const { return m_s.PausedAt >= 0; }
+
+    // Undo slides the tile the player moved last back where it was. It is a move like any
+    // other: one hit, and it may finish the game. Only in play, not paused, and never back past
+    // the start of play.
+    bool canUndo() const { return isInPlay() && !isPaused() && !m_s.Trail.empty(); }
+    TilePress undo(float now);
+
+    // A hint was shown for this game.
+    void hintShown() { m_s.HintsUsed = nextHitCount(m_s.HintsUsed); }
+
+    // The game in play, to keep until the next run (the clock read at `now`), and a game resumed
+    // from what was kept, its clock going on from there at `now`. A kept game that is not a
+    // solvable board of the fifteen tiles, or whose moves could not have been made, is refused
+    // with the reason in `problem`.
+    SavedPlay saved(float now) const;
+    static std::optional<Game> resumed(const SavedPlay& saved, float now, std::string& problem);
+
     // The clock's reading at `now`, and at the press that finished the game (-1 before it).
     double elapsedAt(float now) const;
     double winningSeconds() const;
@@ -92,6 +135,9 @@ public:
     friend bool operator!=(const Game& a, const Game& b) { return !(a == b); }
 
 private:
+    // Tile `index` slides into the gap if it lies beside it, for one hit.
+    TilePress slide(int16_t index, float now);
+
     GameState m_s;
 };
 

@@ -16,4 +16,10 @@ double elapsedSeconds(float now, int32_t startTime)
     return elapsed;
 }
 
+double secondsBetween(float from, float to)
+{
+    const double seconds = static_cast<double>(to) - static_cast<double>(from);
+    return seconds < 0 ? seconds + 86400.0 : seconds;
+}
+
 }  // namespace tobble

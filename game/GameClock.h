@@ -10,4 +10,7 @@ namespace tobble {
 // the start time can put the first readings below zero shows as 0.
 double elapsedSeconds(float now, int32_t startTime);
 
+// Seconds from one time of day to a later one, across midnight when the later reads less.
+double secondsBetween(float from, float to);
+
 }  // namespace tobble

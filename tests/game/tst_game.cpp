@@ -3,6 +3,8 @@
 #include "game/GameClock.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 using namespace tobble;
 
@@ -29,6 +31,16 @@ Game scrambled(int script, float now = 36000.0f)
     return game;
 }
 
+// A tile number that does not lie beside the gap.
+int awayFromGap(const solver::Tiles& tiles)
+{
+    const std::vector<int> pressable = solver::pressableTiles(tiles);
+    for (int tile = 1; tile <= 15; ++tile)
+        if (std::find(pressable.begin(), pressable.end(), tile) == pressable.end())
+            return tile;
+    return 0;
+}
+
 }  // namespace
 
 class TestGame : public QObject {
@@ -50,6 +62,16 @@ private slots:
     void copiesCompareAndRestore();
     void elapsed_data();
     void elapsed();
+
+    // pause, undo, a game kept between runs
+    void pauseStopsTheClock();
+    void pausedPressesDoNothing();
+    void undoTakesBackTheLastMove();
+    void undoOnlyInPlay_data();
+    void undoOnlyInPlay();
+    void keptGameReadsBackEqual();
+    void keptGameRefused_data();
+    void keptGameRefused();
 };
 
 void TestGame::pressMoves_data()
@@ -300,6 +322,202 @@ void TestGame::elapsed()
     GameState state;
     state.StartTime = start;
     QCOMPARE(Game(state).elapsedAt(now), seconds);
+}
+
+// The clock stops for a pause, reads the same all through it, and goes on from there; paused
+// time is never in the winning time, across midnight too.
+void TestGame::pauseStopsTheClock()
+{
+    GameState state;
+    state.blnGameOn = true;
+    state.blnCheckComplete = true;
+    state.StartTime = 86390;
+    state.board.applyMove(NeighbourMove(GridPos{4, 3}, state.board.EmptyPos), GridPos{4, 3}, GridPos{4, 3});
+    Game game(state);
+    QVERIFY(game.pause(86395.0f));
+    QVERIFY(game.isPaused());
+    QVERIFY(!game.pause(86396.0f));  // already paused: the first pause's time holds
+    QCOMPARE(game.elapsedAt(86399.0f), 5.0);
+    QCOMPARE(game.elapsedAt(30.0f), 5.0);  // past midnight, still paused
+    QVERIFY(game.goOn(35.0f));            // 40 s paused
+    QVERIFY(!game.isPaused());
+    QCOMPARE(game.elapsedAt(36.0f), 6.0);
+    QVERIFY(game.pressTile(14, 40.0f).completes);
+    QCOMPARE(game.winningSeconds(), 10.0);
+    // A game not in play has nothing to pause.
+    game.complete();
+    QVERIFY(!game.pause(41.0f));
+    QVERIFY(!Game().pause(1.0f));
+}
+
+void TestGame::pausedPressesDoNothing()
+{
+    Game game = scrambled(3);
+    const Game before = game;
+    QVERIFY(game.pause(36001.0f));
+    const GameState paused = game.state();
+    const int16_t tile = game.board().tileForKey(KeyLeft) >= 0 ? game.board().tileForKey(KeyLeft)
+                                                               : game.board().tileForKey(KeyRight);
+    QVERIFY(!game.pressTile(tile, 36002.0f).counted);
+    QVERIFY(!game.undo(36002.0f).counted);
+    QVERIFY(game.state() == paused);
+    QVERIFY(game.board() == before.board());
+}
+
+// Undo slides the last moved tile back, counts a hit, and walks back move by move to the
+// position play began from, and no further.
+void TestGame::undoTakesBackTheLastMove()
+{
+    Game game = scrambled(2);
+    const Board start = game.board();
+    QVERIFY(!game.canUndo());
+    std::vector<Board> seen{start};
+    for (int16_t key : {KeyLeft, KeyUp, KeyRight, KeyDown, KeyLeft}) {
+        const int16_t tile = game.board().tileForKey(key);
+        if (tile < 0)
+            continue;
+        game.pressTile(tile, 36001.0f);
+        seen.push_back(game.board());
+    }
+    // A press of a tile away from the gap is a hit, not a move: nothing to take back.
+    const int16_t hitsBefore = game.HitCount();
+    game.pressTile(int16_t(awayFromGap(game.solverPosition()) - 1), 36001.0f);
+    QCOMPARE(game.HitCount(), int16_t(hitsBefore + 1));
+    QVERIFY(game.board() == seen.back());
+    QVERIFY(seen.size() >= 3);
+    for (std::size_t back = seen.size() - 1; back > 0; --back) {
+        QVERIFY(game.canUndo());
+        const int16_t hits = game.HitCount();
+        const TilePress undone = game.undo(36002.0f);
+        QVERIFY(undone.counted);
+        QVERIFY(undone.move.moves());
+        QCOMPARE(game.HitCount(), int16_t(hits + 1));
+        QVERIFY(game.board() == seen[back - 1]);
+    }
+    QVERIFY(game.board() == start);
+    QVERIFY(!game.canUndo());
+    QVERIFY(!game.undo(36003.0f).counted);
+    QCOMPARE(int(game.state().Undos), int(seen.size() - 1));
+    QVERIFY(game.HitCount() > hitsBefore);
+}
+
+void TestGame::undoOnlyInPlay_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("during the scramble") << "scrambling";
+    QTest::newRow("a new scramble after moves") << "new game";
+    QTest::newRow("after the finish") << "finished";
+    QTest::newRow("paused") << "paused";
+}
+
+void TestGame::undoOnlyInPlay()
+{
+    QFETCH(QString, state);
+    Game game;
+    if (state == "scrambling") {
+        game.beginScramble(36000.0f);
+        game.SetShuffleMoves(kScrambleScripts[0]);
+        for (int i = 0; i < 10; ++i)
+            game.pressTile(game.nextReplayStep().tile, 36000.0f);
+    } else {
+        game = scrambled(1);
+        const int16_t tile = game.board().tileForKey(KeyUp) >= 0 ? game.board().tileForKey(KeyUp)
+                                                                 : game.board().tileForKey(KeyDown);
+        game.pressTile(tile, 36001.0f);
+        QVERIFY(game.canUndo());
+        if (state == "new game")
+            game.beginScramble(36002.0f);
+        else if (state == "finished")
+            game.complete();
+        else
+            game.pause(36002.0f);
+    }
+    const GameState before = game.state();
+    QVERIFY(!game.canUndo());
+    QVERIFY(!game.undo(36003.0f).counted);
+    QVERIFY(game.state() == before);
+}
+
+// A game kept at one run's end comes back in the next as it was: board, hits, clock, hints,
+// undos and the moves undo can take back; its clock goes on from where it stood.
+void TestGame::keptGameReadsBackEqual()
+{
+    Game game = scrambled(4);
+    for (int16_t key : {KeyUp, KeyLeft, KeyDown})
+        if (game.board().tileForKey(key) >= 0)
+            game.pressTile(game.board().tileForKey(key), 36010.0f);
+    game.hintShown();
+    game.undo(36011.0f);
+    game.pause(36020.0f);
+    const SavedPlay kept = game.saved(36500.0f);
+    QCOMPARE(kept.seconds, 20.0);  // paused at 20 s: the pause holds to the end of the run
+    QCOMPARE(kept.hints, 1);
+    QCOMPARE(kept.undos, 1);
+
+    std::string problem;
+    const std::optional<Game> back = Game::resumed(kept, 50000.25f, problem);
+    QVERIFY2(back.has_value(), problem.c_str());
+    QVERIFY(back->board() == game.board());
+    QCOMPARE(back->HitCount(), game.HitCount());
+    QVERIFY(back->isInPlay());
+    QVERIFY(!back->isPaused());
+    QCOMPARE(back->elapsedAt(50000.25f), 20.0);
+    QCOMPARE(back->elapsedAt(50003.25f), 23.0);
+    QCOMPARE(back->state().Trail, game.state().Trail);
+    QVERIFY(back->saved(50000.25f).tiles == kept.tiles);
+    // What undo takes back is the same in both.
+    Game resumed = *back;
+    resumed.goOn(36500.0f);
+    game.goOn(36500.0f);
+    while (game.canUndo()) {
+        QVERIFY(resumed.canUndo());
+        game.undo(36501.0f);
+        resumed.undo(50001.0f);
+        QVERIFY(resumed.board() == game.board());
+    }
+    QVERIFY(!resumed.canUndo());
+}
+
+void TestGame::keptGameRefused_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("two tiles swapped: cannot be solved") << "swapped";
+    QTest::newRow("a tile twice") << "twice";
+    QTest::newRow("a tile number out of range") << "range";
+    QTest::newRow("already solved") << "solved";
+    QTest::newRow("negative hits") << "hits";
+    QTest::newRow("clock not a number") << "clock";
+    QTest::newRow("undo moves that do not fit the board") << "trail";
+}
+
+// A kept game that cannot be a real game is refused, never put on the board.
+void TestGame::keptGameRefused()
+{
+    QFETCH(QString, fault);
+    Game game = scrambled(6);
+    const int16_t tile = game.board().tileForKey(KeyLeft) >= 0 ? game.board().tileForKey(KeyLeft)
+                                                               : game.board().tileForKey(KeyRight);
+    game.pressTile(tile, 36001.0f);
+    SavedPlay kept = game.saved(36002.0f);
+    std::string problem;
+    QVERIFY(Game::resumed(kept, 1.0f, problem).has_value());
+    auto cellOf = [&kept](int t) { return std::find(kept.tiles.begin(), kept.tiles.end(), t) - kept.tiles.begin(); };
+    if (fault == "swapped")
+        std::swap(kept.tiles[std::size_t(cellOf(1))], kept.tiles[std::size_t(cellOf(2))]);
+    else if (fault == "twice")
+        kept.tiles[std::size_t(cellOf(1))] = 2;
+    else if (fault == "range")
+        kept.tiles[std::size_t(cellOf(1))] = 16;
+    else if (fault == "solved")
+        kept.tiles = solver::goalTiles();
+    else if (fault == "hits")
+        kept.hits = -1;
+    else if (fault == "clock")
+        kept.seconds = std::nan("");
+    else
+        kept.trail.push_back(awayFromGap(kept.tiles));  // its last move cannot have ended away from the gap
+    QVERIFY(!Game::resumed(kept, 1.0f, problem).has_value());
+    QVERIFY(!problem.empty());
 }
 
 QTEST_APPLESS_MAIN(TestGame)
