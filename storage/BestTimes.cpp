@@ -2,15 +2,12 @@
 #include "storage/BestTimes.h"
 
 #include "platform/UserFile.h"
+#include "storage/KeptFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
-#include <QSaveFile>
 #include <cmath>
 
 namespace tobble {
@@ -20,19 +17,13 @@ namespace {
 constexpr int kVersion = 1;
 // A best-times file is a few lines a picture; anything this large is not ours.
 constexpr qint64 kMaxBytes = 1024 * 1024;
-// How long a copy of the game waits for another to finish writing.
-constexpr int kLockWaitMs = 5000;
 
-// The records a file holds; false when the file as a whole is not ours. A record that cannot be
-// a real game makes the file suspect too, so that it is kept aside rather than rewritten.
-bool parse(const QByteArray& bytes, std::map<QString, BestTimes::Record>& records)
+// The records of one list in a file; false when one of them cannot be a real game, which makes
+// the file suspect, so that it is kept aside rather than rewritten.
+bool parseList(const QJsonArray& list, BestTimes::Table& records)
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject() || doc.object().value("version").toInt() != kVersion)
-        return false;
     bool whole = true;
-    for (const QJsonValue& v : doc.object().value("records").toArray()) {
+    for (const QJsonValue& v : list) {
         const QJsonObject o = v.toObject();
         const QString picture = o.value("picture").toString();
         const double seconds = o.value("seconds").toDouble(-1);
@@ -41,13 +32,39 @@ bool parse(const QByteArray& bytes, std::map<QString, BestTimes::Record>& record
             whole = false;
             continue;
         }
-        records[picture] = BestTimes::Record{seconds, hits};
+        records[picture] = BestTimes::Record{seconds, hits, o.value("timeWithHints").toBool(),
+                                             o.value("hitsWithHints").toBool()};
     }
     return whole;
 }
 
-// Keeps the better time and the fewer hits of `theirs` in `ours`.
-void keepBetter(std::map<QString, BestTimes::Record>& ours, const std::map<QString, BestTimes::Record>& theirs)
+// The records a file holds; false when the file as a whole is not ours.
+bool parse(const QByteArray& bytes, BestTimes::Table& records, BestTimes::Table& withoutHints)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || doc.object().value("version").toInt() != kVersion)
+        return false;
+    const bool all = parseList(doc.object().value("records").toArray(), records);
+    return parseList(doc.object().value("withoutHints").toArray(), withoutHints) && all;
+}
+
+QJsonArray listOf(const BestTimes::Table& records)
+{
+    QJsonArray list;
+    for (const auto& [picture, record] : records) {
+        QJsonObject o{{"picture", picture}, {"seconds", record.seconds}, {"hits", record.hits}};
+        if (record.timeWithHints)
+            o.insert("timeWithHints", true);
+        if (record.hitsWithHints)
+            o.insert("hitsWithHints", true);
+        list.append(o);
+    }
+    return list;
+}
+
+// Keeps the better time and the fewer hits of `theirs` in `ours`, each with how it was set.
+void keepBetter(BestTimes::Table& ours, const BestTimes::Table& theirs)
 {
     for (const auto& [picture, record] : theirs) {
         auto it = ours.find(picture);
@@ -55,25 +72,43 @@ void keepBetter(std::map<QString, BestTimes::Record>& ours, const std::map<QStri
             ours[picture] = record;
             continue;
         }
-        it->second.seconds = std::min(it->second.seconds, record.seconds);
-        it->second.hits = std::min(it->second.hits, record.hits);
+        if (record.seconds < it->second.seconds) {
+            it->second.seconds = record.seconds;
+            it->second.timeWithHints = record.timeWithHints;
+        }
+        if (record.hits < it->second.hits) {
+            it->second.hits = record.hits;
+            it->second.hitsWithHints = record.hitsWithHints;
+        }
     }
 }
 
-// A free name beside `path` for a file set aside: BestTimes.json.damaged, .damaged-2, ...
-QString asideName(const QString& path)
+// Offers one game to a list of records.
+BestTimes::Outcome offer(BestTimes::Table& records, const QString& picture, double seconds, int hits, bool hinted)
 {
-    QString name = path + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
-        name = path + QStringLiteral(".damaged-%1").arg(n);
-    return name;
+    BestTimes::Outcome outcome;
+    auto it = records.find(picture);
+    if (it == records.end()) {
+        outcome.first = true;
+        records[picture] = BestTimes::Record{seconds, hits, hinted, hinted};
+        return outcome;
+    }
+    outcome.bestTime = seconds < it->second.seconds;
+    outcome.fewestHits = hits < it->second.hits;
+    if (outcome.bestTime)
+        it->second = BestTimes::Record{seconds, it->second.hits, hinted, it->second.hitsWithHints};
+    if (outcome.fewestHits) {
+        it->second.hits = hits;
+        it->second.hitsWithHints = hinted;
+    }
+    return outcome;
 }
 
 }  // namespace
 
 BestTimes::BestTimes(QString path) : m_path(std::move(path))
 {
-    readAndMerge(m_records);
+    readAndMerge();
 }
 
 QString BestTimes::pathBeside(const QString& settingsFile)
@@ -81,57 +116,44 @@ QString BestTimes::pathBeside(const QString& settingsFile)
     return QFileInfo(settingsFile).absolutePath() + QStringLiteral("/BestTimes.json");
 }
 
-void BestTimes::readAndMerge(std::map<QString, Record>& records)
+void BestTimes::readAndMerge()
 {
     const UserFileRead file = readUserFile(m_path, kMaxBytes);
     if (file.problem == UserFileProblem::Missing)
         return;
-    std::map<QString, Record> read;
-    if (file.ok() && parse(file.bytes, read)) {
-        keepBetter(records, read);
+    Table read, readWithoutHints;
+    const bool whole = file.ok() && parse(file.bytes, read, readWithoutHints);
+    keepBetter(m_records, read);
+    keepBetter(m_withoutHints, readWithoutHints);
+    if (whole)
         return;
-    }
-    // Not ours as it stands: keep what can be read, and set the file aside so nothing is lost
-    // when the next record is written.
-    keepBetter(records, read);
-    const QString aside = asideName(m_path);
-    if (QFile::rename(m_path, aside))
+    // Not ours as it stands: what could be read is kept, and the file is set aside so nothing
+    // is lost when the next record is written.
+    if (const QString aside = setFileAside(m_path); !aside.isEmpty())
         m_setAside = aside;
 }
 
-BestTimes::Outcome BestTimes::add(const QString& picture, double seconds, int hits, bool* saved)
+BestTimes::Outcome BestTimes::add(const QString& picture, double seconds, int hits, bool* saved, int hints)
 {
-    Outcome outcome;
-    const QString folder = QFileInfo(m_path).absolutePath();
-    const bool haveFolder = QDir().mkpath(folder);
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    const bool locked = haveFolder && lock.tryLock(kLockWaitMs);
+    const KeptFileLock lock(m_path);
     // What another copy of the game wrote since this one read the file.
-    if (locked)
-        readAndMerge(m_records);
-    auto it = m_records.find(picture);
-    if (it == m_records.end()) {
-        outcome.first = true;
-        m_records[picture] = Record{seconds, hits};
-    } else {
-        outcome.bestTime = seconds < it->second.seconds;
-        outcome.fewestHits = hits < it->second.hits;
-        if (outcome.bestTime)
-            it->second.seconds = seconds;
-        if (outcome.fewestHits)
-            it->second.hits = hits;
+    if (lock.locked())
+        readAndMerge();
+    const bool hinted = hints > 0;
+    const Outcome outcome = offer(m_records, picture, seconds, hits, hinted);
+    bool plainChanged = false;
+    if (!hinted) {
+        const Outcome plain = offer(m_withoutHints, picture, seconds, hits, false);
+        plainChanged = plain.first || plain.bestTime || plain.fewestHits;
     }
-    const bool changed = outcome.first || outcome.bestTime || outcome.fewestHits;
+    const bool changed = outcome.first || outcome.bestTime || outcome.fewestHits || plainChanged;
     bool ok = true;
-    if (changed && locked) {
+    if (changed && lock.locked()) {
         ok = save();
     } else if (changed) {
         // Writing without the lock could throw away another copy's record.
         ok = false;
-        m_problem = !haveFolder ? QStringLiteral("the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(folder))
-                    : lock.error() == QLockFile::LockFailedError
-                        ? QStringLiteral("another copy of the game keeps \"%1\" busy").arg(QDir::toNativeSeparators(m_path))
-                        : QStringLiteral("the folder \"%1\" cannot be written").arg(QDir::toNativeSeparators(folder));
+        m_problem = lock.problem();
     }
     if (ok)
         m_problem.clear();
@@ -142,21 +164,9 @@ BestTimes::Outcome BestTimes::add(const QString& picture, double seconds, int hi
 
 bool BestTimes::save()
 {
-    QJsonArray list;
-    for (const auto& [picture, record] : m_records)
-        list.append(QJsonObject{{"picture", picture}, {"seconds", record.seconds}, {"hits", record.hits}});
-    const QJsonDocument doc(QJsonObject{{"version", kVersion}, {"records", list}});
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_problem = file.errorString();
-        return false;
-    }
-    file.write(doc.toJson());
-    if (!file.commit()) {
-        m_problem = file.errorString();
-        return false;
-    }
-    return true;
+    const QJsonDocument doc(
+        QJsonObject{{"version", kVersion}, {"records", listOf(m_records)}, {"withoutHints", listOf(m_withoutHints)}});
+    return writeWholeFile(m_path, doc.toJson(), m_problem);
 }
 
 }  // namespace tobble

@@ -11,7 +11,10 @@ public:
     struct Record {
         double seconds = 0;
         int hits = 0;
+        bool timeWithHints = false;  // the game that set the time had hints
+        bool hitsWithHints = false;  // the game that set the fewest hits had hints
     };
+    using Table = std::map<QString, Record>;
     // What a completed game did to the record of its picture.
     struct Outcome {
         bool first = false;     // the picture had no record yet
@@ -31,13 +34,17 @@ public:
     static QString builtInPicture() { return QStringLiteral("builtin"); }
     static QString noPicture() { return QStringLiteral("none"); }
 
-    const std::map<QString, Record>& records() const { return m_records; }
+    // The records of every game, and apart from them those of games played without a hint.
+    const Table& records() const { return m_records; }
+    const Table& recordsWithoutHints() const { return m_withoutHints; }
 
     // Offers a finished game to its picture's record. Under a lock beside the file, the file is
     // read again and merged, so that what another copy of the game wrote meanwhile is kept: a
     // record only ever gets better. The file is written whole (never half-written). `saved`
-    // reports whether it was; problem() says why not.
-    Outcome add(const QString& picture, double seconds, int hits, bool* saved = nullptr);
+    // reports whether it was; problem() says why not. A game with `hints` is marked so, and
+    // only a game without any counts for the records without hints. The outcome is that of the
+    // records of every game.
+    Outcome add(const QString& picture, double seconds, int hits, bool* saved = nullptr, int hints = 0);
 
     QString path() const { return m_path; }
     // Where this run set a damaged file aside (empty when it did not), and why the last write
@@ -46,13 +53,14 @@ public:
     QString problem() const { return m_problem; }
 
 private:
-    // Reads the file into `records`, keeping the better of each; a file that cannot be ours is
-    // set aside.
-    void readAndMerge(std::map<QString, Record>& records);
+    // Reads the file into the records, keeping the better of each; a file that cannot be ours
+    // is set aside.
+    void readAndMerge();
     bool save();
 
     QString m_path;
-    std::map<QString, Record> m_records;
+    Table m_records;
+    Table m_withoutHints;
     QString m_setAside;
     QString m_problem;
 };

@@ -1,0 +1,178 @@
+// The game kept between runs, the history of finished games, and records set with hints: files
+// that read back as written, are set aside when damaged, and lose nothing to a second copy.
+#include "storage/BestTimes.h"
+#include "storage/GameHistory.h"
+#include "storage/SavedGame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tobble;
+
+namespace {
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+SavedGame sampleGame()
+{
+    SavedGame game;
+    game.picture = QStringLiteral("/home/player/Pictures/balloons.jpg");
+    game.showNumber = true;
+    game.tiles = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15};
+    game.hits = 17;
+    game.seconds = 42.75;
+    game.hints = 2;
+    game.undos = 1;
+    game.trail = {12, 15};
+    return game;
+}
+
+bool operator==(const SavedGame& a, const SavedGame& b)
+{
+    return a.picture == b.picture && a.showNumber == b.showNumber && a.hideImage == b.hideImage && a.tiles == b.tiles
+        && a.hits == b.hits && a.seconds == b.seconds && a.hints == b.hints && a.undos == b.undos && a.trail == b.trail;
+}
+
+GameHistory::Game finished(const QString& picture, double seconds, int hits, qint64 msecs, int hints = 0)
+{
+    return GameHistory::Game{picture, seconds, hits, QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC), hints, 0};
+}
+
+}  // namespace
+
+class TestKeptGames : public QObject {
+    Q_OBJECT
+private slots:
+    void savedGameReadsBack();
+    void savedGameRefused_data();
+    void savedGameRefused();
+    void historyOfTwoCopiesLosesNoGame();
+    void damagedHistorySetAside();
+    void recordsWithHintsKeptApart();
+};
+
+void TestKeptGames::savedGameReadsBack()
+{
+    QTemporaryDir dir;
+    SavedGameFile file(SavedGameFile::pathBeside(dir.filePath(QStringLiteral("settings.ini"))));
+    QVERIFY(!file.read().has_value());  // none kept yet
+    QVERIFY(file.setAsidePath().isEmpty());
+    QVERIFY2(file.write(sampleGame()), qPrintable(file.problem()));
+    const std::optional<SavedGame> back = SavedGameFile(file.path()).read();
+    QVERIFY(back.has_value());
+    QVERIFY(*back == sampleGame());
+    file.remove();
+    QVERIFY(!QFileInfo::exists(file.path()));
+}
+
+void TestKeptGames::savedGameRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray good = R"({"format":"tobble-saved-game","version":1,"picture":"builtin","showNumber":false,)"
+                            R"("hideImage":false,"tiles":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,0,15],"hits":3,)"
+                            R"("seconds":12.5,"hints":0,"undos":0,"trail":[15]})";
+    auto with = [&good](const char* from, const char* to) { return QByteArray(good).replace(from, to); };
+    QTest::newRow("garbage") << QByteArray("\x7f" "ELF\x02\x01");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut short") << good.left(good.size() / 2);
+    QTest::newRow("foreign JSON") << QByteArray(R"({"version":1,"records":[]})");
+    QTest::newRow("another format") << with("tobble-saved-game", "sgt-puzzles");
+    QTest::newRow("a later version") << with(R"("version":1)", R"("version":2)");
+    QTest::newRow("fifteen cells") << with("0,15]", "0]");
+    QTest::newRow("a tile out of range") << with("14,0,15", "14,0,16");
+    QTest::newRow("a cell not a number") << with("13,14", R"(13,"14")");
+    QTest::newRow("a fraction of a hit") << with(R"("hits":3)", R"("hits":3.5)");
+    QTest::newRow("negative clock") << with(R"("seconds":12.5)", R"("seconds":-1)");
+    QTest::newRow("no picture") << with(R"("picture":"builtin")", R"("picture":"")");
+    QTest::newRow("a trail tile out of range") << with(R"("trail":[15])", R"("trail":[0])");
+    QTest::newRow("too large") << QByteArray(2 * 1024 * 1024, ' ');
+}
+
+// A file that is not a kept game of this version is never put on the board: it is set aside,
+// renamed beside it, so the player can look at it, and nothing is offered.
+void TestKeptGames::savedGameRefused()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("SavedGame.json"));
+    write(path, content);
+    SavedGameFile file(path);
+    QVERIFY(!file.read().has_value());
+    QCOMPARE(file.setAsidePath(), path + QStringLiteral(".damaged"));
+    QVERIFY(!QFileInfo::exists(path));
+    QFile aside(file.setAsidePath());
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), content);
+}
+
+// Two copies of the game finish games in turn, each knowing only what it read at start: the
+// file ends with every game, once each, oldest first.
+void TestKeptGames::historyOfTwoCopiesLosesNoGame()
+{
+    QTemporaryDir dir;
+    const QString path = GameHistory::pathBeside(dir.filePath(QStringLiteral("settings.ini")));
+    GameHistory copyA(path), copyB(path);
+    QVERIFY(copyA.add(finished("builtin", 50.5, 40, 1000)));
+    QVERIFY(copyB.add(finished("builtin", 61.0, 45, 2000, 1)));
+    QVERIFY(copyA.add(finished("none", 70.25, 52, 3000)));
+    const GameHistory later(path);
+    QCOMPARE(int(later.games().size()), 3);
+    QCOMPARE(later.games()[0].seconds, 50.5);
+    QCOMPARE(later.games()[1].hints, 1);
+    QCOMPARE(later.games()[2].picture, QStringLiteral("none"));
+    QCOMPARE(later.games()[2].finished, QDateTime::fromMSecsSinceEpoch(3000, Qt::UTC));
+    QCOMPARE(int(later.gamesOf("builtin").size()), 2);
+}
+
+void TestKeptGames::damagedHistorySetAside()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("History.json"));
+    write(path, R"({"version":1,"games":[{"picture":"builtin","seconds":30,"hits":20,)"
+                R"("finished":"2026-12-01T10:00:00.000Z","hints":0,"undos":0},{"picture":"x","seconds":"fast"}]})");
+    GameHistory history(path);
+    QCOMPARE(history.setAsidePath(), path + QStringLiteral(".damaged"));
+    QCOMPARE(int(history.games().size()), 1);  // what could be read stays
+    QVERIFY(history.add(finished("builtin", 25, 18, 1'800'000'000'000)));
+    QCOMPARE(int(GameHistory(path).games().size()), 2);
+}
+
+// A record set with hints is marked so; the records of games without a hint are kept apart and
+// are not beaten by a hinted game. Both read back from the file.
+void TestKeptGames::recordsWithHintsKeptApart()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
+    {
+        BestTimes records(path);
+        records.add("builtin", 90, 60);
+        const BestTimes::Outcome hinted = records.add("builtin", 45, 70, nullptr, 3);
+        QVERIFY(hinted.bestTime);
+        QVERIFY(!hinted.fewestHits);
+    }
+    const BestTimes back(path);
+    const BestTimes::Record all = back.records().at("builtin");
+    QCOMPARE(all.seconds, 45.0);
+    QVERIFY(all.timeWithHints);
+    QCOMPARE(all.hits, 60);
+    QVERIFY(!all.hitsWithHints);
+    const BestTimes::Record plain = back.recordsWithoutHints().at("builtin");
+    QCOMPARE(plain.seconds, 90.0);
+    QCOMPARE(plain.hits, 60);
+    // A picture played only with hints has no record without them.
+    BestTimes more(path);
+    more.add("none", 30, 30, nullptr, 1);
+    QVERIFY(BestTimes(path).recordsWithoutHints().count("none") == 0);
+    QVERIFY(BestTimes(path).records().at("none").hitsWithHints);
+}
+
+QTEST_GUILESS_MAIN(TestKeptGames)
+#include "tst_keptgames.moc"
