@@ -9,6 +9,7 @@
 #include "pictures/PictureService.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/Language.h"
 #include "platform/Services.h"
 #include "platform/Timers.h"
@@ -86,6 +87,9 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &tobble::Form1::unloaded, &app, &QApplication::quit, Qt::QueuedConnection);
     window.Form_Load();
+    // Told to stop (the session ending, kill, Ctrl+C): the game in play is kept, then the game ends.
+    tobble::EndSignals endSignals([&window] { window.endNow(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.keepGameInPlay(); });
     if (options.checkData)
         QTimer::singleShot(0, &app, [] {
             const int status = tobble::reportSoundFolder();

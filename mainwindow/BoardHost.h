@@ -34,6 +34,16 @@ public:
     // The short "How to play" window.
     virtual void showHowToPlay() = 0;
 
+    // Pause (P): covers the board and stops the clock, or goes on. During the scramble the pause
+    // waits for its end.
+    virtual void togglePause() = 0;
+    virtual bool isPaused() const = 0;
+    // Undo (Ctrl+Z): the last moved tile slides back, for a hit.
+    virtual void undoMove() = 0;
+    // The game kept at the end of the last run (R): offered until a new game begins.
+    virtual bool hasKeptGame() const = 0;
+    virtual void resumeKeptGame() = 0;
+
     // The picture the game is played with: its file (empty for the built-in picture or none),
     // and whether the frame shows a picture at all.
     virtual QString pictureFile() const = 0;

@@ -134,6 +134,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     qApp->installEventFilter(this);
     m_playerHelp = std::make_unique<PlayerHelp>(*this, m_services.timers, m_services.messages,
                                                 m_services.settings.filePath(settings::kApp));
+    createPlayExtras();
     applyArt(m_services.startArt ? m_services.startArt() : StartArt::load(devicePixelRatioF()));
 }
 
@@ -301,6 +302,7 @@ void Form1::Form_Load()
     BuildBoard();
     ws.blnBoardLoaded = true;
     m_image1->setVisible(true);
+    offerKeptGame();
 }
 
 void Form1::Form_Unload()
@@ -370,25 +372,30 @@ void Form1::MoveTile(int16_t NewRow, int16_t NewCol, GridPos Home, GridPos)
 
 void Form1::Cmd_MouseDown(int16_t Index, int16_t Button, int16_t, float, float)
 {
-    if (Button == 2)
+    if (Button == 2 || m_game.isPaused())
         return;
     if (!m_game.blnGameOn()) {
         if (m_services.messages.show(this, Message{text(kAskNewGame), MsgButtons::OkCancel}) == MsgOk)
             Image3_Click(CmdNewGame);
         return;
     }
-    const TilePress press = m_game.pressTile(Index, m_services.clock.secondsSinceMidnight());
+    showPress(Index, m_game.pressTile(Index, m_services.clock.secondsSinceMidnight()), Button != 0);
+}
+
+void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
+{
     m_label1[0]->setText(hitText(m_game.HitCount()));
     m_label1[0]->adjustSize();
     MoveTile(press.move.NewRow, press.move.NewCol, press.home, press.from);
-    m_keyboardAccess->tilePressed(Index, Button != 0);
+    m_keyboardAccess->tilePressed(Index, byPlayer);
     if (press.completes && IsSolved()) {
         m_timer1->setEnabled(false);
         setTopmost(false);
         m_game.complete();
         setTopmost(true);
         // The record is the clock at the winning press, not after the box the player read.
-        m_playerHelp->gameCompleted(m_game.HitCount(), m_game.winningSeconds());
+        m_playerHelp->gameCompleted(m_game.HitCount(), m_game.winningSeconds(), m_game.state().HintsUsed,
+                                    m_game.state().Undos);
     }
 }
 
@@ -396,6 +403,9 @@ bool Form1::Form_KeyDown(int16_t KeyCode, int16_t)
 {
     if (!ws.blnKeysEnabled)
         return false;
+    // The board is covered: an arrow key moves nothing, and not the focus either.
+    if (m_game.isPaused())
+        return m_game.board().tileForKey(KeyCode) >= 0 || (KeyCode >= KeyLeft && KeyCode <= KeyDown);
     // An arrow key belongs to the board once play has begun, whether or not a tile can move.
     const int16_t tile = m_game.board().tileForKey(KeyCode);
     if (tile >= 0)
@@ -464,6 +474,11 @@ void Form1::Timer3_Timer()
             ws.blnKeysEnabled = true;
             setTopmost(false);
             m_timer1->setEnabled(true);
+            // A pause asked for during the scramble begins now.
+            if (m_pauseAfterScramble) {
+                m_pauseAfterScramble = false;
+                pauseGame();
+            }
         } else {
             Cmd_MouseDown(tick.tile, 0, 0, 0, 0);
             m_timer3->setEnabled(false);
@@ -497,6 +512,9 @@ void Form1::Image3_Click(int16_t Index)
     // open as it closed) finds no board to act on.
     if (m_unloaded)
         return;
+    // A paused game goes on for whatever the button does (a new game, a new picture, the exit).
+    if (m_game.isPaused())
+        goOn();
     m_game.commandPressed();
     ws.PressedButton = Index;
     if (Index >= 0 && Index < 5)
@@ -506,6 +524,8 @@ void Form1::Image3_Click(int16_t Index)
     setTimer3Job(JobPressRelease, kPressReleaseMs);
     switch (Index) {
     case CmdNewGame:
+        m_pauseAfterScramble = false;
+        dropKeptGame();
         m_check2->setChecked(false);
         Check2_Click();
         setTopmost(true);
@@ -596,12 +616,25 @@ void Form1::changeEvent(QEvent* event)
     constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (windowState() & kLarger)
         setWindowState(windowState() & ~kLarger);
+    // Minimising pauses the game in play (after the scramble, when it is running); bringing the
+    // window back goes on.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
+    const bool minimised = windowState() & Qt::WindowMinimized;
+    if (minimised && !wasMinimised && !m_game.isPaused())
+        togglePause();
+    else if (!minimised && wasMinimised) {
+        if (m_game.isPaused())
+            goOn();
+        m_pauseAfterScramble = false;
+    }
 }
 
 bool Form1::unloadOnce(int64_t endAfterMs)
 {
     if (m_unloaded)
         return false;
+    keepGameInPlay();
     m_unloaded = true;
     Form_Unload();
     m_timer1->setEnabled(false);

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
 #include "platform/Timers.h"
+#include "storage/SavedGame.h"
 #include "storage/SettingsStore.h"
 #include "tiles/TileFaces.h"
 
@@ -21,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -146,6 +148,23 @@ public:
     void showHowToPlay() override;
     QString pictureFile() const override { return PicFileName; }
     bool showsPicture() const override;
+    void togglePause() override;
+    bool isPaused() const override { return m_game.isPaused(); }
+    void undoMove() override;
+    bool hasKeptGame() const override { return m_keptGame.has_value(); }
+    void resumeKeptGame() override;
+
+    // --- Pause, undo and the game kept between runs
+    // The cover over the board while paused; the note that offers the kept game (or says why
+    // none could be read).
+    ClickLabel* PauseCover() const { return m_pauseCover; }
+    ClickLabel* KeptNote() const { return m_keptNote; }
+    bool pauseWaitsForScramble() const { return m_pauseAfterScramble; }
+    // Keeps the game in play for the next run (nothing when no game is in play).
+    void keepGameInPlay();
+    // The desktop session is ending or the game was told to stop: the game in play is kept and
+    // the game ends now, without waiting for a farewell sound.
+    void endNow();
 
     // The hint, best times and the board's context menu.
     PlayerHelp& playerHelp() const { return *m_playerHelp; }
@@ -179,6 +198,17 @@ private:
     bool unloadOnce(int64_t endAfterMs = 0);
     void setClientWidthTwips(int twips);
     void showFocusRing(QWidget* focused);
+    // Draws what a press or an undo did: the hit line, the tile, the screen reader's report, and
+    // the finish when it completed the game.
+    void showPress(int16_t index, const TilePress& press, bool byPlayer);
+    void pauseGame();
+    void goOn();
+    void createPlayExtras();
+    // Reads the game kept by the last run and offers it, or says why it could not be read.
+    void offerKeptGame();
+    void showKeptNote(const QString& text);
+    // A new game began: the kept game is no longer offered, and its file goes.
+    void dropKeptGame();
 
     Form1Services m_services;
     Game m_game;
@@ -217,6 +247,12 @@ private:
     HowToPlay* m_howToPlay = nullptr;            // a child of the window
     QPointer<FocusRingOverlay> m_focusRing;      // over the focused stop that cannot draw its own
     QMetaObject::Connection m_focusWatch;
+
+    ClickLabel* m_pauseCover = nullptr;
+    ClickLabel* m_keptNote = nullptr;
+    bool m_pauseAfterScramble = false;
+    std::unique_ptr<SavedGameFile> m_keptFile;
+    std::optional<SavedGame> m_keptGame;
 };
 
 }  // namespace tobble

@@ -1,13 +1,13 @@
 // The hint: a worker thread asks the solver, the window flashes the answer.
 #include "mainwindow/HintController.h"
 
+#include "controls/BesideNote.h"
 #include "game/Game.h"
 #include "mainwindow/BoardHost.h"
 #include "storage/SolverTables.h"
 
 #include <QLabel>
 #include <QPainter>
-#include <QToolTip>
 
 namespace tobble {
 
@@ -41,10 +41,7 @@ HintController::HintController(BoardHost& host, TimerFactory& timers, QObject* p
     m_note = new QLabel(host.hostWidget());
     // An alert whose name is its words (see KeyboardAccess): a screen reader reads it as it appears.
     m_note->setObjectName(QStringLiteral("HintNote"));
-    m_note->setPalette(QToolTip::palette());
-    m_note->setAutoFillBackground(true);
-    m_note->setFrameShape(QFrame::Box);
-    m_note->setMargin(3);
+    styleAsNote(m_note);
     m_note->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_note->hide();
 }
@@ -169,27 +166,9 @@ void HintController::showNote(const QString& text, bool forASecond)
 
 void HintController::placeNote()
 {
-    // Beside the board, never on a tile: right of the board's top corner, over the picture frame,
-    // where there is room; else under the board, over the option boxes, wrapped to the window.
-    constexpr int kGap = 4;
-    QWidget* window = m_host.hostWidget();
+    // Beside the board, level with its top, never on a tile.
     const QWidget* board = m_host.boardBox();
-    const QRect area(board->mapTo(window, QPoint(0, 0)), board->size());
-    m_note->setWordWrap(false);
-    m_note->setMinimumWidth(0);
-    m_note->setMaximumWidth(QWIDGETSIZE_MAX);
-    m_note->adjustSize();
-    if (area.right() + 1 + kGap + m_note->width() + kGap <= window->width()) {
-        m_note->move(area.right() + 1 + kGap, area.top());
-        return;
-    }
-    const int room = window->width() - 2 * kGap;
-    if (m_note->width() > room) {
-        m_note->setWordWrap(true);
-        m_note->setFixedWidth(room);
-        m_note->resize(room, m_note->heightForWidth(room));
-    }
-    m_note->move(kGap, area.bottom() + 1 + kGap);
+    placeBesideBoard(m_note, QRect(board->mapTo(m_host.hostWidget(), QPoint(0, 0)), board->size()), NoteEdge::Top);
 }
 
 void HintController::startFlash(int tileIndex)

@@ -47,7 +47,9 @@ public:
 
 QAccessibleInterface* boardAccessibles(const QString&, QObject* object)
 {
-    if (auto* note = qobject_cast<QLabel*>(object); note && note->objectName() == QLatin1String("HintNote"))
+    // The hint's note, the note about the kept game and the pause's cover are read as they appear.
+    static const QStringList notes{QStringLiteral("HintNote"), QStringLiteral("ResumeNote"), QStringLiteral("PauseCover")};
+    if (auto* note = qobject_cast<QLabel*>(object); note && notes.contains(note->objectName()))
         return new NoteAccessible(note);
     if (auto* box = qobject_cast<QLineEdit*>(object); box && box->objectName() == QLatin1String("Complete"))
         return new HiddenBoxAccessible(box);

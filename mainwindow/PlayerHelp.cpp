@@ -1,6 +1,8 @@
 // The hint, best times and the board's context menu, kept out of the main window's handlers.
 #include "mainwindow/PlayerHelp.h"
 
+#include "controls/TimesPlot.h"
+#include "game/Game.h"
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/HintController.h"
@@ -11,6 +13,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -29,12 +33,19 @@ PlayerHelp::PlayerHelp(BoardHost& host, TimerFactory& timers, MessageBoxService&
     : m_host(host),
       m_messages(messages),
       m_hint(std::make_unique<HintController>(host, timers)),
-      m_bestTimes(std::make_unique<BestTimes>(BestTimes::pathBeside(settingsFile)))
+      m_bestTimes(std::make_unique<BestTimes>(BestTimes::pathBeside(settingsFile))),
+      m_history(std::make_unique<GameHistory>(GameHistory::pathBeside(settingsFile)))
 {
     auto* hintKey = new QShortcut(QKeySequence(Qt::Key_H), host.hostWidget());
     connect(hintKey, &QShortcut::activated, this, [this] { m_hint->requestHint(); });
     auto* bestKey = new QShortcut(QKeySequence(Qt::Key_S), host.hostWidget());
     connect(bestKey, &QShortcut::activated, this, [this] { showBestTimes(); });
+    auto* pauseKey = new QShortcut(QKeySequence(Qt::Key_P), host.hostWidget());
+    connect(pauseKey, &QShortcut::activated, this, [this] { m_host.togglePause(); });
+    auto* resumeKey = new QShortcut(QKeySequence(Qt::Key_R), host.hostWidget());
+    connect(resumeKey, &QShortcut::activated, this, [this] { m_host.resumeKeptGame(); });
+    auto* undoKey = new QShortcut(QKeySequence::Undo, host.hostWidget());
+    connect(undoKey, &QShortcut::activated, this, [this] { m_host.undoMove(); });
     // A right click anywhere on the board (a tile passes it on) opens the menu.
     host.boardBox()->installEventFilter(this);
 }
@@ -53,6 +64,19 @@ std::unique_ptr<QMenu> PlayerHelp::contextMenu()
     hint->setShortcut(QKeySequence(Qt::Key_H));
     QAction* best = menu->addAction(tr("Best times"), this, [this] { showBestTimes(); });
     best->setShortcut(QKeySequence(Qt::Key_S));
+    QAction* undo = menu->addAction(tr("Undo move"), this, [this] { m_host.undoMove(); });
+    undo->setObjectName(QStringLiteral("UndoAction"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(m_host.game().canUndo());
+    QAction* pause = menu->addAction(m_host.isPaused() ? tr("Go on") : tr("Pause"), this, [this] { m_host.togglePause(); });
+    pause->setObjectName(QStringLiteral("PauseAction"));
+    pause->setShortcut(QKeySequence(Qt::Key_P));
+    pause->setEnabled(m_host.isPaused() || m_host.game().isInPlay() || m_host.isScrambling());
+    if (m_host.hasKeptGame()) {
+        QAction* resume = menu->addAction(tr("Resume last game"), this, [this] { m_host.resumeKeptGame(); });
+        resume->setObjectName(QStringLiteral("ResumeAction"));
+        resume->setShortcut(QKeySequence(Qt::Key_R));
+    }
     menu->addSeparator();
     // The same as the command bar's buttons, press look and all.
     menu->addAction(tr("New Game"), this, [this] { m_host.pressCommand(kNewGame); })
@@ -90,9 +114,11 @@ QString PlayerHelp::currentPicture() const
     return m_host.showsPicture() ? BestTimes::builtInPicture() : BestTimes::noPicture();
 }
 
-void PlayerHelp::gameCompleted(int hits, double seconds)
+void PlayerHelp::gameCompleted(int hits, double seconds, int hints, int undos)
 {
-    const BestTimes::Outcome outcome = m_bestTimes->add(currentPicture(), seconds, hits);
+    const QString picture = currentPicture();
+    m_history->add(GameHistory::Game{picture, seconds, hits, QDateTime::currentDateTimeUtc(), hints, undos});
+    const BestTimes::Outcome outcome = m_bestTimes->add(picture, seconds, hits, nullptr, hints);
     QStringList lines;
     if (outcome.bestTime)
         lines << tr("A new best time for this picture: %1 seconds.").arg(formatHundredths(seconds));
@@ -114,13 +140,90 @@ void PlayerHelp::tellRecordsTroubleOnce()
                                     .arg(QDir::toNativeSeparators(m_bestTimes->setAsidePath())),
                                 MsgButtons::Ok, true});
     }
-    if (!m_toldSaveProblem && !m_bestTimes->problem().isEmpty()) {
-        m_toldSaveProblem = true;
+    if (!m_toldHistorySetAside && !m_history->setAsidePath().isEmpty()) {
+        m_toldHistorySetAside = true;
         m_messages.show(m_host.hostWidget(),
-                        Message{tr("Your best times cannot be kept for the next time you play: %1.")
-                                    .arg(m_bestTimes->problem()),
+                        Message{tr("The history of your games could not be read. It has been kept as \"%1\", and "
+                                   "a new one is started.")
+                                    .arg(QDir::toNativeSeparators(m_history->setAsidePath())),
                                 MsgButtons::Ok, true});
     }
+    const QString problem = !m_bestTimes->problem().isEmpty() ? m_bestTimes->problem() : m_history->problem();
+    if (!m_toldSaveProblem && !problem.isEmpty()) {
+        m_toldSaveProblem = true;
+        m_messages.show(m_host.hostWidget(),
+                        Message{tr("Your best times cannot be kept for the next time you play: %1.").arg(problem),
+                                MsgButtons::Ok, true});
+    }
+}
+
+namespace {
+
+QString pictureName(const QString& picture)
+{
+    return picture == BestTimes::builtInPicture() ? PlayerHelp::tr("Built-in picture")
+           : picture == BestTimes::noPicture()     ? PlayerHelp::tr("No picture")
+                                                   : QFileInfo(picture).fileName();
+}
+
+QString timeText(double seconds, bool withHints)
+{
+    const QString time = PlayerHelp::tr("%1 s").arg(formatHundredths(seconds));
+    return withHints ? PlayerHelp::tr("%1 (hints)").arg(time) : time;
+}
+
+QString hitsText(int hits, bool withHints)
+{
+    return withHints ? PlayerHelp::tr("%1 (hints)").arg(hits) : QString::number(hits);
+}
+
+QTableWidget* listTable(QWidget* parent, const QString& name, const QStringList& headers)
+{
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(name);
+    table->setColumnCount(int(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    return table;
+}
+
+void setRow(QTableWidget* table, int row, const QStringList& cells)
+{
+    for (int c = 0; c < int(cells.size()); ++c)
+        table->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+}  // namespace
+
+void PlayerHelp::buildBestTimesWindow()
+{
+    m_window = new QDialog(m_host.hostWidget());
+    m_window->setObjectName(QStringLiteral("BestTimesWindow"));
+    m_window->setWindowTitle(tr("Best times"));
+    auto* layout = new QVBoxLayout(m_window);
+    m_table = listTable(m_window, QStringLiteral("BestTimesTable"),
+                        {tr("Picture"), tr("Best time"), tr("Fewest hits"), tr("Best without hints")});
+    m_table->setAccessibleName(tr("Best times"));
+    layout->addWidget(m_table);
+    m_plot = new TimesPlot(m_window);
+    m_plot->setObjectName(QStringLiteral("TimesPlot"));
+    layout->addWidget(m_plot);
+    m_recent = listTable(m_window, QStringLiteral("RecentGames"),
+                         {tr("Finished"), tr("Time"), tr("Hits"), tr("Hints"), tr("Undos")});
+    m_recent->setAccessibleName(tr("Recent games"));
+    layout->addWidget(m_recent);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_window);
+    // Qt's own caption would stay English: the game carries no translation of Qt's texts.
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    connect(buttons, &QDialogButtonBox::rejected, m_window, &QDialog::close);
+    layout->addWidget(buttons);
+    connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) { showPictureGames(row); });
+    m_window->resize(560, 520);
 }
 
 void PlayerHelp::showBestTimes()
@@ -128,47 +231,64 @@ void PlayerHelp::showBestTimes()
     if (m_host.isUnloaded())
         return;
     tellRecordsTroubleOnce();
-    if (!m_window) {
-        m_window = new QDialog(m_host.hostWidget());
-        m_window->setObjectName(QStringLiteral("BestTimesWindow"));
-        m_window->setWindowTitle(tr("Best times"));
-        auto* layout = new QVBoxLayout(m_window);
-        m_table = new QTableWidget(m_window);
-        m_table->setColumnCount(3);
-        m_table->setHorizontalHeaderLabels({tr("Picture"), tr("Best time"), tr("Fewest hits")});
-        m_table->verticalHeader()->hide();
-        m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-        layout->addWidget(m_table);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_window);
-        // Qt's own caption would stay English: the game carries no translation of Qt's texts.
-        buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
-        connect(buttons, &QDialogButtonBox::rejected, m_window, &QDialog::close);
-        layout->addWidget(buttons);
-        m_window->resize(420, 220);
-    }
-    const auto& records = m_bestTimes->records();
-    m_table->setRowCount(records.empty() ? 1 : int(records.size()));
-    int row = 0;
-    if (records.empty()) {
-        m_table->setItem(0, 0, new QTableWidgetItem(tr("No completed games yet")));
-        m_table->setItem(0, 1, new QTableWidgetItem());
-        m_table->setItem(0, 2, new QTableWidgetItem());
-    }
-    for (const auto& [picture, record] : records) {
-        QString name = picture == BestTimes::builtInPicture() ? tr("Built-in picture")
-                       : picture == BestTimes::noPicture()     ? tr("No picture")
-                                                               : QFileInfo(picture).fileName();
-        auto* item = new QTableWidgetItem(name);
-        item->setToolTip(picture);
-        m_table->setItem(row, 0, item);
-        m_table->setItem(row, 1, new QTableWidgetItem(tr("%1 s").arg(formatHundredths(record.seconds))));
-        m_table->setItem(row, 2, new QTableWidgetItem(QString::number(record.hits)));
+    if (!m_window)
+        buildBestTimesWindow();
+    // Every picture with a record or a game in the history.
+    std::map<QString, bool> pictures;
+    for (const auto& entry : m_bestTimes->records())
+        pictures[entry.first] = true;
+    for (const GameHistory::Game& g : m_history->games())
+        pictures[g.picture] = true;
+    const QSignalBlocker quiet(m_table);
+    m_table->clearContents();
+    m_table->setRowCount(pictures.empty() ? 1 : int(pictures.size()));
+    m_rowPictures.clear();
+    if (pictures.empty())
+        setRow(m_table, 0, {tr("No completed games yet"), QString(), QString(), QString()});
+    int row = 0, current = 0;
+    for (const auto& entry : pictures) {
+        const QString& picture = entry.first;
+        const auto& all = m_bestTimes->records();
+        const auto& plain = m_bestTimes->recordsWithoutHints();
+        QStringList cells{pictureName(picture), QString(), QString(), QString()};
+        if (auto it = all.find(picture); it != all.end()) {
+            cells[1] = timeText(it->second.seconds, it->second.timeWithHints);
+            cells[2] = hitsText(it->second.hits, it->second.hitsWithHints);
+        }
+        if (auto it = plain.find(picture); it != plain.end())
+            cells[3] = tr("%1 s, %2 hits").arg(formatHundredths(it->second.seconds)).arg(it->second.hits);
+        setRow(m_table, row, cells);
+        m_table->item(row, 0)->setToolTip(picture);
+        if (picture == currentPicture())
+            current = row;
+        m_rowPictures << picture;
         ++row;
     }
+    m_table->selectRow(current);
+    showPictureGames(current);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void PlayerHelp::showPictureGames(int row)
+{
+    const QString picture = row >= 0 && row < int(m_rowPictures.size()) ? m_rowPictures[row] : QString();
+    const std::vector<GameHistory::Game> games = m_history->gamesOf(picture);
+    std::vector<TimesPlot::Point> points;
+    for (const GameHistory::Game& g : games)
+        points.push_back({g.seconds, g.hints > 0});
+    m_plot->setGames(points, picture.isEmpty() ? tr("Your times will be drawn here, game by game.")
+                                               : tr("No games of this picture in the history yet."));
+    const int shown = std::min(int(games.size()), kRecentGames);
+    m_recent->clearContents();
+    m_recent->setRowCount(shown);
+    for (int r = 0; r < shown; ++r) {
+        const GameHistory::Game& g = games[games.size() - 1 - std::size_t(r)];  // newest first
+        setRow(m_recent, r,
+               {QLocale().toString(g.finished.toLocalTime(), QLocale::ShortFormat), tr("%1 s").arg(formatHundredths(g.seconds)),
+                QString::number(g.hits), QString::number(g.hints), QString::number(g.undos)});
+    }
 }
 
 }  // namespace tobble

@@ -25,7 +25,7 @@ foreach(room ${rooms})
       string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" target "${line}")
       if(target STREQUAL room OR target IN_LIST allowed_${room})
         if(room STREQUAL "mainwindow" AND line MATCHES "mainwindow/Form1\\.h"
-           AND NOT name MATCHES "^mainwindow/Form1\\.(h|cpp)$")
+           AND NOT name MATCHES "^mainwindow/Form1(Play)?\\.(h|cpp)$")
           string(APPEND faults "${name}: a helper includes the window (${line})\n")
         endif()
         continue()

@@ -1,0 +1,38 @@
+// Notes beside the board: the hint's, the kept game's.
+#include "controls/BesideNote.h"
+
+#include <QLabel>
+#include <QToolTip>
+
+namespace tobble {
+
+void styleAsNote(QLabel* note)
+{
+    note->setPalette(QToolTip::palette());
+    note->setAutoFillBackground(true);
+    note->setFrameShape(QFrame::Box);
+    note->setMargin(3);
+}
+
+void placeBesideBoard(QLabel* note, const QRect& board, NoteEdge edge)
+{
+    constexpr int kGap = 4;
+    const int windowWidth = note->parentWidget()->width();
+    note->setWordWrap(false);
+    note->setMinimumWidth(0);
+    note->setMaximumWidth(QWIDGETSIZE_MAX);
+    note->adjustSize();
+    if (board.right() + 1 + kGap + note->width() + kGap <= windowWidth) {
+        note->move(board.right() + 1 + kGap, edge == NoteEdge::Top ? board.top() : board.bottom() + 1 - note->height());
+        return;
+    }
+    const int room = windowWidth - 2 * kGap;
+    if (note->width() > room) {
+        note->setWordWrap(true);
+        note->setFixedWidth(room);
+        note->resize(room, note->heightForWidth(room));
+    }
+    note->move(kGap, board.bottom() + 1 + kGap);
+}
+
+}  // namespace tobble

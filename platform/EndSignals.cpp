@@ -1,0 +1,61 @@
+// A signal handler may do almost nothing: it writes a byte into a socket the event loop watches.
+#include "platform/EndSignals.h"
+
+#include <QSocketNotifier>
+#include <array>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tobble {
+
+namespace {
+
+std::array<int, 2> g_wake = {-1, -1};
+constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
+
+void wake(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(g_wake[0], &byte, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+EndSignals::EndSignals(std::function<void()> onEnd, QObject* parent) : QObject(parent), m_onEnd(std::move(onEnd))
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_wake.data()) != 0)
+        return;  // the signals keep their usual effect
+    m_notifier = new QSocketNotifier(g_wake[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+        char bytes[16];
+        while (::read(g_wake[1], bytes, sizeof bytes) > 0) {
+        }
+        if (m_onEnd)
+            m_onEnd();
+    });
+    struct sigaction action {};
+    action.sa_handler = wake;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : kSignals)
+        ::sigaction(sig, &action, nullptr);
+}
+
+EndSignals::~EndSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    for (int sig : kSignals)
+        ::sigaction(sig, &action, nullptr);
+    if (g_wake[0] >= 0) {
+        delete m_notifier;
+        ::close(g_wake[0]);
+        ::close(g_wake[1]);
+        g_wake = {-1, -1};
+    }
+}
+
+}  // namespace tobble
