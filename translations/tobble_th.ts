@@ -87,6 +87,26 @@
         <source>Hide image</source>
         <translation>ซ่อนรูป</translation>
     </message>
+    <message>
+        <source>Paused: press P or click to go on</source>
+        <translation>หยุดพัก: กด P หรือคลิกเพื่อเล่นต่อ</translation>
+    </message>
+    <message>
+        <source>Your last game is kept: press R or click here to resume it</source>
+        <translation>เกมที่แล้วของคุณถูกเก็บไว้: กด R หรือคลิกที่นี่เพื่อเล่นต่อ</translation>
+    </message>
+    <message>
+        <source>The game pauses when the scramble ends</source>
+        <translation>เกมจะหยุดพักเมื่อการสลับเสร็จ</translation>
+    </message>
+    <message>
+        <source>Your last game could not be read; it was kept as &quot;%1&quot;</source>
+        <translation>อ่านเกมที่แล้วของคุณไม่ได้ จึงเก็บไว้เป็น &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Your last game stays kept until its picture can be opened.</source>
+        <translation>เกมที่แล้วของคุณจะถูกเก็บไว้จนกว่าจะเปิดภาพของเกมได้</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -442,6 +462,79 @@ The lists now show the nearest folder that is still there.</source>
     <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>ไม่สามารถเก็บสถิติที่ดีที่สุดไว้ใช้ในการเล่นครั้งต่อไปได้: %1</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>ย้อนการเลื่อน</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>เล่นต่อ</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>หยุดพัก</translation>
+    </message>
+    <message>
+        <source>Resume last game</source>
+        <translation>เล่นเกมที่แล้วต่อ</translation>
+    </message>
+    <message>
+        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
+        <translation>อ่านประวัติเกมของคุณไม่ได้ จึงเก็บไว้เป็น &quot;%1&quot; และเริ่มประวัติใหม่</translation>
+    </message>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (ใช้คำใบ้)</translation>
+    </message>
+    <message>
+        <source>Best without hints</source>
+        <translation>ดีที่สุดโดยไม่ใช้คำใบ้</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>เล่นจบเมื่อ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>เวลา</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>จำนวนครั้ง</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>คำใบ้</translation>
+    </message>
+    <message>
+        <source>Undos</source>
+        <translation>ย้อน</translation>
+    </message>
+    <message>
+        <source>Recent games</source>
+        <translation>เกมล่าสุด</translation>
+    </message>
+    <message>
+        <source>%1 s, %2 hits</source>
+        <translation>%1 วินาที, %2 ครั้ง</translation>
+    </message>
+    <message>
+        <source>Your times will be drawn here, game by game.</source>
+        <translation>เวลาของคุณจะแสดงเป็นกราฟที่นี่ ทีละเกม</translation>
+    </message>
+    <message>
+        <source>No games of this picture in the history yet.</source>
+        <translation>ยังไม่มีเกมของภาพนี้ในประวัติ</translation>
+    </message>
+</context>
+<context>
+    <name>tobble::TimesPlot</name>
+    <message numerus="yes">
+        <source>%n game(s); best %1 s in game %2; last %3 s</source>
+        <translation>
+            <numerusform>%n เกม; ดีที่สุด %1 วินาที ในเกมที่ %2; ล่าสุด %3 วินาที</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

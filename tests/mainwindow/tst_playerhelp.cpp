@@ -227,21 +227,28 @@ void TestPlayerHelp::noteNeverCoversTiles()
 
 void TestPlayerHelp::boardMenu()
 {
-    // The board's menu offers Hint, Best times, New Game, Change Image, How to play and Exit, and they
-    // act; the commands are worded as the buttons they stand for.
+    // The board's menu offers Hint, Best times, Undo move, Pause, New Game, Change Image, How to
+    // play and Exit, and they act; the commands are worded as the buttons they stand for.
     GameFixture game;
     std::unique_ptr<QMenu> menu = game.form->playerHelp().contextMenu();
     QStringList texts;
+    QMap<QString, QAction*> actions;
     for (QAction* a : menu->actions())
-        if (!a->isSeparator())
+        if (!a->isSeparator()) {
             texts << a->text();
-    QCOMPARE(texts, (QStringList{"Hint", "Best times", "New Game", "Change Image", "How to play", "Exit"}));
+            actions[a->text()] = a;
+        }
+    QCOMPARE(texts, (QStringList{"Hint", "Best times", "Undo move", "Pause", "New Game", "Change Image", "How to play",
+                                 "Exit"}));
+    // no game in play: nothing to undo or pause
+    QVERIFY(!actions["Undo move"]->isEnabled());
+    QVERIFY(!actions["Pause"]->isEnabled());
     // "How to play" opens the rules
-    menu->actions()[5]->trigger();
+    actions["How to play"]->trigger();
     QVERIFY(game.form->howToPlay().window());
     QVERIFY(game.form->howToPlay().window()->isVisible());
     // "New Game" scrambles as the command bar's button does
-    menu->actions()[3]->trigger();
+    actions["New Game"]->trigger();
     game.scheduler.advance(300 + 1 + 49 * 60 + 10);
     QVERIFY(game.form->game().blnGameOn());
     QVERIFY(game.form->game().blnCheckComplete());
