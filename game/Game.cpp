@@ -169,8 +169,9 @@ std::optional<Game> Game::resumed(const SavedPlay& kept, float now, std::string&
     s.HitCount = int16_t(kept.hits);
     s.blnGameOn = true;
     s.blnCheckComplete = true;
-    // The clock counts from the whole second nearest `now`, and carries what it read before.
-    s.StartTime = static_cast<int32_t>(std::nearbyint(now));
+    // The clock counts from the whole second before `now` (never after it: a start after `now`
+    // reads as zero, which would lose the fraction), and carries what it read before.
+    s.StartTime = static_cast<int32_t>(std::floor(now));
     s.ElapsedBefore = kept.seconds - elapsedSeconds(now, s.StartTime);
     s.HintsUsed = int16_t(kept.hints);
     s.Undos = int16_t(kept.undos);

@@ -455,16 +455,16 @@ void TestGame::keptGameReadsBackEqual()
     QCOMPARE(kept.undos, 1);
 
     std::string problem;
-    const std::optional<Game> back = Game::resumed(kept, 50000.25f, problem);
+    const std::optional<Game> back = Game::resumed(kept, 50000.75f, problem);
     QVERIFY2(back.has_value(), problem.c_str());
     QVERIFY(back->board() == game.board());
     QCOMPARE(back->HitCount(), game.HitCount());
     QVERIFY(back->isInPlay());
     QVERIFY(!back->isPaused());
-    QCOMPARE(back->elapsedAt(50000.25f), 20.0);
-    QCOMPARE(back->elapsedAt(50003.25f), 23.0);
+    QCOMPARE(back->elapsedAt(50000.75f), 20.0);
+    QCOMPARE(back->elapsedAt(50003.75f), 23.0);
     QCOMPARE(back->state().Trail, game.state().Trail);
-    QVERIFY(back->saved(50000.25f).tiles == kept.tiles);
+    QVERIFY(back->saved(50000.75f).tiles == kept.tiles);
     // What undo takes back is the same in both.
     Game resumed = *back;
     resumed.goOn(36500.0f);

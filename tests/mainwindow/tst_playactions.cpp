@@ -1,0 +1,225 @@
+// Pause, undo and the game kept between runs, in the real window on virtual time.
+#include "controls/Controls.h"
+#include "mainwindow/PlayerHelp.h"
+#include "resources.h"
+#include "storage/SavedGame.h"
+#include "storage/SettingsEntries.h"
+#include "tests/support/GameFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+
+using namespace tobble;
+using namespace tobble::testing;
+
+namespace {
+
+// A tile the arrow keys can slide now.
+int16_t movableTile(const Form1& form)
+{
+    for (int16_t key : {KeyLeft, KeyUp, KeyRight, KeyDown})
+        if (const int16_t tile = form.game().board().tileForKey(key); tile >= 0)
+            return tile;
+    return -1;
+}
+
+QString timeShown(const Form1& form) { return form.Label1(1)->text(); }
+
+QRect inWindow(const Form1& form, const QWidget* w) { return QRect(w->mapTo(&form, QPoint(0, 0)), w->size()); }
+
+QString keptPath(GameFixture& g) { return SavedGameFile::pathBeside(g.settings.filePath(settings::kApp)); }
+
+}  // namespace
+
+class TestPlayActions : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pauseCoversBoardAndStopsClock();
+    void pauseDuringScrambleWaitsForItsEnd();
+    void minimisingPauses();
+    void undoSlidesBackForAHit();
+    void keptGameResumesAsItWas();
+    void keptGameOfferedUntilNewGame();
+    void damagedKeptGameSetAside();
+};
+
+void TestPlayActions::initTestCase()
+{
+    tobbleInitResources();
+}
+
+// P covers every tile and stops the clock for as long as the pause lasts; a press does nothing;
+// a click on the cover goes on, and the clock runs on from where it stood.
+void TestPlayActions::pauseCoversBoardAndStopsClock()
+{
+    GameFixture g;
+    g.form->show();
+    g.newGame(3);
+    g.scheduler.advance(2000);
+    g.form->togglePause();
+    const double atPause = g.form->game().elapsedAt(g.clock.secondsSinceMidnight());
+    QVERIFY(g.form->isPaused());
+    ClickLabel* cover = g.form->PauseCover();
+    QVERIFY(cover->isVisible());
+    QCOMPARE(cover->text(), QStringLiteral("Paused: press P or click to go on"));
+    for (int16_t i = 0; i < 15; ++i)
+        QVERIFY(inWindow(*g.form, cover).contains(inWindow(*g.form, g.form->Cmd(i))));
+    const QString stopped = timeShown(*g.form);
+    const auto board = g.form->game().solverPosition();
+    const int16_t hits = g.form->game().HitCount();
+    g.scheduler.advance(7000);
+    QCOMPARE(timeShown(*g.form), stopped);
+    g.press(movableTile(*g.form));
+    QVERIFY(g.form->Form_KeyDown(KeyLeft, 0) || g.form->Form_KeyDown(KeyRight, 0));
+    QVERIFY(g.form->game().solverPosition() == board);
+    QCOMPARE(g.form->game().HitCount(), hits);
+
+    emit cover->clicked();
+    QVERIFY(!g.form->isPaused());
+    QVERIFY(!cover->isVisible());
+    g.scheduler.advance(1000);
+    // One second after the pause: the seven paused seconds never count.
+    QCOMPARE(g.form->game().elapsedAt(g.clock.secondsSinceMidnight()), atPause + 1.0);
+}
+
+void TestPlayActions::pauseDuringScrambleWaitsForItsEnd()
+{
+    GameFixture g;
+    g.form->Image3_Click(0);
+    g.scheduler.advance(1000);
+    g.form->togglePause();
+    QVERIFY(!g.form->isPaused());
+    QVERIFY(g.form->pauseWaitsForScramble());
+    g.scheduler.advance(300 + 49 * 60);
+    QVERIFY(g.form->game().isInPlay());
+    QVERIFY(g.form->isPaused());
+    QVERIFY(!g.form->pauseWaitsForScramble());
+    QCOMPARE(g.form->game().elapsedAt(g.clock.secondsSinceMidnight()), g.form->game().elapsedAt(1e9f));
+}
+
+void TestPlayActions::minimisingPauses()
+{
+    GameFixture g;
+    g.form->show();
+    g.newGame(1);
+    g.form->setWindowState(Qt::WindowMinimized);
+    QVERIFY(g.form->isPaused());
+    g.form->setWindowState(Qt::WindowNoState);
+    QVERIFY(!g.form->isPaused());
+}
+
+// Ctrl+Z slides the last moved tile back and counts a hit, as far back as the start of play.
+void TestPlayActions::undoSlidesBackForAHit()
+{
+    GameFixture g;
+    g.newGame(5);
+    const auto start = g.form->game().solverPosition();
+    g.form->undoMove();  // nothing to take back yet
+    QCOMPARE(g.form->game().HitCount(), int16_t(0));
+    const int16_t tile = movableTile(*g.form);
+    const QPoint before = g.form->Cmd(tile)->pos();
+    g.press(tile);
+    QVERIFY(g.form->Cmd(tile)->pos() != before);
+    g.form->undoMove();
+    QVERIFY(g.form->game().solverPosition() == start);
+    QCOMPARE(g.form->Cmd(tile)->pos(), before);
+    QCOMPARE(g.form->game().HitCount(), int16_t(2));
+    QCOMPARE(g.form->Label1(0)->text().simplified(), QStringLiteral("Hit : 2"));
+    g.form->undoMove();
+    QCOMPARE(g.form->game().HitCount(), int16_t(2));
+}
+
+// A game left in play is kept when the window closes; the next run offers it, and R puts it back:
+// board, tiles, hits, the clock going on from where it stood, the options.
+void TestPlayActions::keptGameResumesAsItWas()
+{
+    GameFixture g;
+    g.newGame(7);
+    g.form->Check1()->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        g.press(movableTile(*g.form));
+    g.scheduler.advance(4250);
+    const auto board = g.form->game().solverPosition();
+    const int16_t hits = g.form->game().HitCount();
+    const double seconds = g.form->game().elapsedAt(g.clock.secondsSinceMidnight());
+    g.form->close();
+    QVERIFY(QFileInfo::exists(keptPath(g)));
+
+    g.scheduler.advance(60000);  // the next run, a minute later
+    Form1 next(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking, g.settings, g.dialog,
+                             QStringLiteral("/game")});
+    next.Form_Load();
+    next.show();
+    QVERIFY(next.hasKeptGame());
+    QVERIFY(next.KeptNote()->isVisible());
+    QCOMPARE(next.KeptNote()->text(), QStringLiteral("Your last game is kept: press R or click here to resume it"));
+    QVERIFY(!next.game().blnGameOn());  // the window opens as always
+    next.resumeKeptGame();
+    QVERIFY(!next.KeptNote()->isVisible());
+    QVERIFY(!next.hasKeptGame());
+    QVERIFY(!QFileInfo::exists(keptPath(g)));
+    QVERIFY(next.game().solverPosition() == board);
+    QCOMPARE(next.game().HitCount(), hits);
+    QVERIFY(next.Check1()->isChecked());
+    QVERIFY(next.Timer1().isEnabled());
+    QVERIFY(qAbs(next.game().elapsedAt(g.clock.secondsSinceMidnight()) - seconds) < 0.01);
+    for (int16_t i = 0; i < 15; ++i) {
+        const GridPos cell = next.game().board().cellOf(i);
+        QCOMPARE(next.Cmd(i)->pos(), QPoint(next.Cmd(0)->width() * (cell.Col - 1), next.Cmd(0)->height() * (cell.Row - 1)));
+    }
+    // Play goes on: a press moves, and undo reaches back past the resume.
+    g.scheduler.advance(1000);
+    QVERIFY2(qAbs(next.game().elapsedAt(g.clock.secondsSinceMidnight()) - (seconds + 1)) < 0.01,
+             qPrintable(QString::number(next.game().elapsedAt(g.clock.secondsSinceMidnight()))));
+    QVERIFY(next.game().canUndo());
+}
+
+void TestPlayActions::keptGameOfferedUntilNewGame()
+{
+    GameFixture g;
+    g.newGame(2);
+    g.press(movableTile(*g.form));
+    g.form->close();
+    Form1 next(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking, g.settings, g.dialog,
+                             QStringLiteral("/game")});
+    next.Form_Load();
+    QVERIFY(next.hasKeptGame());
+    next.Image3_Click(0);
+    QVERIFY(!next.hasKeptGame());
+    QVERIFY(!next.KeptNote()->isVisible());
+    QVERIFY(!QFileInfo::exists(keptPath(g)));
+    next.resumeKeptGame();  // nothing left to resume
+    QVERIFY(!next.game().isInPlay());
+}
+
+void TestPlayActions::damagedKeptGameSetAside()
+{
+    GameFixture g;
+    QDir().mkpath(QFileInfo(keptPath(g)).absolutePath());
+    QFile file(keptPath(g));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // Reads well, but two tiles are swapped: no sequence of moves could reach it.
+    file.write(R"({"format":"tobble-saved-game","version":1,"picture":"builtin","showNumber":false,)"
+               R"("hideImage":false,"tiles":[2,1,3,4,5,6,7,8,9,10,11,12,13,14,0,15],"hits":3,)"
+               R"("seconds":12.5,"hints":0,"undos":0,"trail":[]})");
+    file.close();
+    Form1 next(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking, g.settings, g.dialog,
+                             QStringLiteral("/game")});
+    next.Form_Load();
+    next.show();
+    QVERIFY(!next.hasKeptGame());
+    QVERIFY(!QFileInfo::exists(keptPath(g)));
+    QVERIFY(QFileInfo::exists(keptPath(g) + QStringLiteral(".damaged")));
+    QVERIFY(next.KeptNote()->isVisible());
+    QVERIFY(next.KeptNote()->text().contains(QStringLiteral(".damaged")));
+    next.resumeKeptGame();
+    QVERIFY(!next.game().blnGameOn());
+}
+
+QTEST_MAIN(TestPlayActions)
+#include "tst_playactions.moc"
