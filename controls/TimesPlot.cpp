@@ -9,6 +9,7 @@ namespace tobble {
 
 namespace {
 QString seconds(double s) { return QString::number(s, 'f', 1); }
+QString secondsLabel(double s) { return TimesPlot::tr("%1 s").arg(seconds(s)); }
 }
 
 TimesPlot::TimesPlot(QWidget* parent) : QWidget(parent)
@@ -30,7 +31,8 @@ void TimesPlot::setGames(std::vector<Point> games, const QString& empty)
         setAccessibleName(empty);
     } else {
         const Point& best = m_games[std::size_t(bestGame())];
-        setAccessibleName(tr("%n game(s); best %1 s in game %2; last %3 s", nullptr, int(m_games.size()))
+        setAccessibleName(tr("Games played: %1; best %2 s in game %3; last %4 s")
+                              .arg(m_games.size())
                               .arg(seconds(best.seconds))
                               .arg(bestGame() + 1)
                               .arg(seconds(m_games.back().seconds)));
@@ -60,14 +62,14 @@ void TimesPlot::paintEvent(QPaintEvent*)
     const auto [low, high] = std::minmax_element(m_games.begin(), m_games.end(),
                                                  [](const Point& a, const Point& b) { return a.seconds < b.seconds; });
     const double top = std::max(high->seconds, 1.0);
-    const int labelWidth = fm.horizontalAdvance(seconds(top) + QStringLiteral(" s")) + 6;
+    const int labelWidth = fm.horizontalAdvance(secondsLabel(top)) + 6;
     const QRect area = rect().adjusted(labelWidth, fm.height() / 2 + 4, -10, -fm.height() - 6);
     // Axes: time up the left from 0, games along the bottom.
     p.setPen(QColor(0x60, 0x60, 0x60));
     p.drawLine(area.bottomLeft(), area.bottomRight());
     p.drawLine(area.bottomLeft(), area.topLeft());
     p.drawText(QRect(0, area.top() - fm.height() / 2, labelWidth - 4, fm.height()), Qt::AlignRight,
-               seconds(top) + QStringLiteral(" s"));
+               secondsLabel(top));
     p.drawText(QRect(0, area.bottom() - fm.height() / 2, labelWidth - 4, fm.height()), Qt::AlignRight,
                QStringLiteral("0"));
     p.drawText(QRect(area.left(), area.bottom() + 3, area.width(), fm.height()), Qt::AlignLeft, QStringLiteral("1"));
@@ -93,7 +95,7 @@ void TimesPlot::paintEvent(QPaintEvent*)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0xD0, 0x20, 0x20), 2));
     p.drawEllipse(best, dot + 4, dot + 4);
-    const QString label = seconds(low->seconds) + QStringLiteral(" s");
+    const QString label = secondsLabel(low->seconds);
     const int w = fm.horizontalAdvance(label);
     const double x = std::clamp(best.x() - w / 2.0, double(area.left()), double(area.right() - w));
     const double y = best.y() - dot - 6 - fm.descent() < area.top() + fm.ascent() ? best.y() + dot + 6 + fm.ascent()

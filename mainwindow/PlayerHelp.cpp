@@ -209,6 +209,9 @@ void PlayerHelp::buildBestTimesWindow()
     m_table = listTable(m_window, QStringLiteral("BestTimesTable"),
                         {tr("Picture"), tr("Best time"), tr("Fewest hits"), tr("Best without hints")});
     m_table->setAccessibleName(tr("Best times"));
+    // As tall as its rows: the room below goes to the plot and the recent games.
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(m_table);
     m_plot = new TimesPlot(m_window);
     m_plot->setObjectName(QStringLiteral("TimesPlot"));

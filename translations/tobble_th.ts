@@ -530,11 +530,13 @@ The lists now show the nearest folder that is still there.</source>
 </context>
 <context>
     <name>tobble::TimesPlot</name>
-    <message numerus="yes">
-        <source>%n game(s); best %1 s in game %2; last %3 s</source>
-        <translation>
-            <numerusform>%n เกม; ดีที่สุด %1 วินาที ในเกมที่ %2; ล่าสุด %3 วินาที</numerusform>
-        </translation>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 วินาที</translation>
+    </message>
+    <message>
+        <source>Games played: %1; best %2 s in game %3; last %4 s</source>
+        <translation>เล่นแล้ว %1 เกม; ดีที่สุด %2 วินาที ในเกมที่ %3; ล่าสุด %4 วินาที</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // What the controls stand on: twips, change handlers raised from code, the layout's fonts.
 #include "controls/Fonts.h"
+#include "controls/TimesPlot.h"
 #include "controls/Twips.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@ private slots:
     void valueFromCodeRaisesChangeOnlyOnChange();
     void layoutFontsFindTheirSubstitutes_data();
     void layoutFontsFindTheirSubstitutes();
+    void timesPlotMarksTheBest();
 };
 
 void TestControls::twips_data()
@@ -80,6 +82,28 @@ void TestControls::layoutFontsFindTheirSubstitutes()
     QFETCH(QString, expected);
     installFontSubstitutions();
     QCOMPARE(QFontInfo(namedFont(family, 9.75)).family(), expected);
+}
+
+// The plot rings the best game (the first of equals) and says what it shows to a screen reader;
+// with no games it says so instead. Drawn, the ring is red at the best game's dot.
+void TestControls::timesPlotMarksTheBest()
+{
+    TimesPlot plot;
+    plot.resize(300, 150);
+    plot.setGames({}, QStringLiteral("nothing yet"));
+    QCOMPARE(plot.bestGame(), -1);
+    QCOMPARE(plot.accessibleName(), QStringLiteral("nothing yet"));
+    plot.setGames({{90, false}, {61.5, true}, {75, false}, {61.5, false}}, QString());
+    QCOMPARE(plot.bestGame(), 1);
+    QCOMPARE(plot.accessibleName(), QStringLiteral("Games played: 4; best 61.5 s in game 2; last 61.5 s"));
+    const QImage shot = plot.grab().toImage();
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    QVERIFY(red > 20);
 }
 
 QTEST_MAIN(TestControls)
