@@ -66,6 +66,11 @@ void HintController::requestHint()
                                        : tr("Start a new game for a hint"));
         return;
     }
+    // The board is covered: a hint would show what the pause hides.
+    if (m_host.isPaused()) {
+        showNote(tr("Go on with P first, then press H for a hint"));
+        return;
+    }
     const solver::Tiles asked = m_host.game().solverPosition();
     if (!solver::positionProblem(asked).empty())
         return;

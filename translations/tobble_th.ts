@@ -326,6 +326,10 @@ The lists now show the nearest folder that is still there.</source>
         <source>Press tile %1: %2 moves to go</source>
         <translation>กดชิ้นที่ %1: อีก %2 ตา</translation>
     </message>
+    <message>
+        <source>Go on with P first, then press H for a hint</source>
+        <translation>กด P เพื่อเล่นต่อก่อน แล้วจึงกด H เพื่อดูคำใบ้</translation>
+    </message>
 </context>
 <context>
     <name>tobble::HowToPlay</name>

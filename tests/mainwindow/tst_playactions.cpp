@@ -1,5 +1,6 @@
 // Pause, undo and the game kept between runs, in the real window on virtual time.
 #include "controls/Controls.h"
+#include "mainwindow/HintController.h"
 #include "mainwindow/PlayerHelp.h"
 #include "resources.h"
 #include "storage/SavedGame.h"
@@ -78,6 +79,10 @@ void TestPlayActions::pauseCoversBoardAndStopsClock()
     QVERIFY(g.form->Form_KeyDown(KeyLeft, 0) || g.form->Form_KeyDown(KeyRight, 0));
     QVERIFY(g.form->game().solverPosition() == board);
     QCOMPARE(g.form->game().HitCount(), hits);
+    // No hint either: it would tell what the cover hides.
+    g.form->playerHelp().hint().requestHint();
+    QVERIFY(!g.form->playerHelp().hint().isBusy());
+    QCOMPARE(g.form->playerHelp().hint().note()->text(), QStringLiteral("Go on with P first, then press H for a hint"));
 
     emit cover->clicked();
     QVERIFY(!g.form->isPaused());
