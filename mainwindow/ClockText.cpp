@@ -6,6 +6,11 @@
 
 namespace tobble {
 
+QString windowText(const char* source)
+{
+    return QCoreApplication::translate("Form1", source);
+}
+
 QString hitPrefix()
 {
     return QCoreApplication::translate("Form1", "Hit            : ");

@@ -1,4 +1,4 @@
-// The texts of the hit and time read-outs.
+// The texts of the hit and time read-outs, and the main window's texts in the player's language.
 #pragma once
 
 #include <QLocale>
@@ -15,6 +15,9 @@ QString timePrefix();
 QString timeReset();
 
 QString hitText(int16_t hits);
+
+// One of the main window's texts (its English source) in the player's language.
+QString windowText(const char* source);
 
 // A number in the "##.00" form: two decimals, no digit before the separator when the whole
 // part is zero (".50"), a minus sign when negative, the locale's decimal separator.

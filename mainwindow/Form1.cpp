@@ -27,10 +27,7 @@ namespace tobble {
 namespace {
 
 // The game's texts, in the player's language; the English ones are the sources.
-QString text(const char* source)
-{
-    return QCoreApplication::translate("Form1", source);
-}
+QString text(const char* source) { return windowText(source); }
 const char* const kCaption = QT_TRANSLATE_NOOP("Form1", "Tobble's Puzzle Time");
 const char* const kAskNewGame = QT_TRANSLATE_NOOP("Form1", "Do you want to new game ?");
 const char* const kComplete = QT_TRANSLATE_NOOP("Form1", "Tobble say's Puzzle Complete");

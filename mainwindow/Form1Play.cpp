@@ -19,11 +19,6 @@ namespace tobble {
 
 namespace {
 
-QString playText(const char* source)
-{
-    return QCoreApplication::translate("Form1", source);
-}
-
 const char* const kPausedText = QT_TRANSLATE_NOOP("Form1", "Paused: press P or click to go on");
 const char* const kKeptText = QT_TRANSLATE_NOOP("Form1", "Your last game is kept: press R or click here to resume it");
 
@@ -37,7 +32,7 @@ SavedPlay toSavedPlay(const SavedGame& kept)
 void Form1::createPlayExtras()
 {
     // The cover hides every tile face while the clock is stopped, so a pause is no time to plan.
-    m_pauseCover = new ClickLabel(playText(kPausedText), m_picture1);
+    m_pauseCover = new ClickLabel(windowText(kPausedText), m_picture1);
     m_pauseCover->setObjectName(QStringLiteral("PauseCover"));
     m_pauseCover->setAlignment(Qt::AlignCenter);
     m_pauseCover->setWordWrap(true);
@@ -59,7 +54,7 @@ void Form1::createPlayExtras()
     styleAsNote(m_keptNote);
     m_keptNote->hide();
     connect(m_keptNote, &ClickLabel::clicked, this, [this] {
-        if (m_keptGame && m_keptNote->text() == playText(kKeptText))
+        if (m_keptGame && m_keptNote->text() == windowText(kKeptText))
             resumeKeptGame();
         else
             m_keptNote->hide();  // any other note goes when clicked
@@ -81,7 +76,7 @@ void Form1::togglePause()
         // The scramble plays on; the pause begins when it ends (asked again, it is called off).
         m_pauseAfterScramble = !m_pauseAfterScramble;
         if (m_pauseAfterScramble)
-            showKeptNote(playText(QT_TRANSLATE_NOOP("Form1", "The game pauses when the scramble ends")));
+            showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "The game pauses when the scramble ends")));
         else
             m_keptNote->hide();
     } else {
@@ -132,9 +127,9 @@ void Form1::offerKeptGame()
         m_keptFile->setAside();
     }
     if (m_keptGame)
-        showKeptNote(playText(kKeptText));
+        showKeptNote(windowText(kKeptText));
     else if (!m_keptFile->setAsidePath().isEmpty())
-        showKeptNote(playText(QT_TRANSLATE_NOOP("Form1", "Your last game could not be read; it was kept as \"%1\""))
+        showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "Your last game could not be read; it was kept as \"%1\""))
                          .arg(QDir::toNativeSeparators(m_keptFile->setAsidePath())));
 }
 
@@ -169,7 +164,7 @@ void Form1::resumeKeptGame()
         if (!result.picture) {
             m_services.messages.show(
                 this, Message{result.message + QLatin1Char('\n')
-                                  + playText(QT_TRANSLATE_NOOP("Form1", "Your last game stays kept until its picture can be opened.")),
+                                  + windowText(QT_TRANSLATE_NOOP("Form1", "Your last game stays kept until its picture can be opened.")),
                               MsgButtons::Ok, true});
             return;
         }

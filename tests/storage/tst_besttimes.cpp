@@ -1,6 +1,7 @@
 // The records file: damaged or foreign files set aside, never blocking, and records that only
 // ever get better when two copies of the game share it.
 #include "storage/BestTimes.h"
+#include "tests/support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,15 +11,9 @@
 #include <sys/stat.h>
 
 using namespace tobble;
+using tobble::testing::write;
 
 namespace {
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray contentOf(const QString& path)
 {

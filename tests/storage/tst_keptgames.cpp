@@ -3,6 +3,7 @@
 #include "storage/BestTimes.h"
 #include "storage/GameHistory.h"
 #include "storage/SavedGame.h"
+#include "tests/support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,15 +12,9 @@
 #include <QTest>
 
 using namespace tobble;
+using tobble::testing::write;
 
 namespace {
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 SavedGame sampleGame()
 {

@@ -1,0 +1,19 @@
+// Writing a test's fixture file in one line.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTest>
+
+namespace tobble::testing {
+
+// Writes `bytes` as the whole of `path`; the test fails when it cannot.
+inline void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace tobble::testing
