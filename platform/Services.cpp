@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QTime>
@@ -51,7 +52,7 @@ bool QtSound::loadPlayer()
     QLibrary library(path);
     if (!library.load())
         return false;
-    m_play = reinterpret_cast<int (*)(const QString*)>(library.resolve("tobble_sound_play"));
+    m_play = reinterpret_cast<int (*)(const char*)>(library.resolve("tobble_sound_play_file"));
     m_shutdown = reinterpret_cast<void (*)()>(library.resolve("tobble_sound_shutdown"));
     if (!m_play || !m_shutdown) {
         m_play = nullptr;
@@ -102,7 +103,7 @@ int64_t QtSound::playAsync(const QString& path)
         copy = Copy{wave.bytes, sealedCopy(wave.bytes)};
     if (copy.path.isEmpty())
         return 0;
-    return m_play(&copy.path) ? wave.info.durationMs : 0;
+    return m_play(QFile::encodeName(copy.path).constData()) ? wave.info.durationMs : 0;
 }
 
 float SystemClock::secondsSinceMidnight()

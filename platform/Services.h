@@ -76,7 +76,7 @@ private:
     std::map<QString, Copy> m_copies;
     QString m_player;
     bool m_tried = false;
-    int (*m_play)(const QString*) = nullptr;
+    int (*m_play)(const char*) = nullptr;
     void (*m_shutdown)() = nullptr;
 };
 
