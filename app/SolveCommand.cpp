@@ -89,14 +89,18 @@ int runSolveCommand(int argc, char* argv[])
         std::fprintf(stderr, "tobble-puzzle: --solve: %s\n", error.c_str());
         return 2;
     }
-    const std::string path = solverTablesPath().toStdString();
+    // The tables made with the game, else those in the cache, else made now and kept there.
+    const std::string installed = installedSolverTablesPath().toStdString();
+    const std::string cache = solverTablesPath().toStdString();
     solver::PatternDatabase tables;
     std::string reason;
-    if (!solver::PatternDatabase::load(path, tables, reason)) {
+    bool ready = !installed.empty() && solver::PatternDatabase::load(installed, tables, reason);
+    ready = ready || solver::PatternDatabase::load(cache, tables, reason);
+    if (!ready) {
         std::fprintf(stderr, "Making the solver's tables (once, a few seconds)...\n");
         tables = solver::PatternDatabase::build();
         std::string error;
-        if (!tables.empty() && !tables.save(path, error))
+        if (!tables.empty() && !tables.save(cache, error))
             std::fprintf(stderr, "tobble-puzzle: could not keep the tables for next time (%s)\n", error.c_str());
     }
     if (tables.empty()) {

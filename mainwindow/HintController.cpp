@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace tobble {
 
@@ -32,7 +34,11 @@ protected:
 };
 
 HintController::HintController(BoardHost& host, TimerFactory& timers, QObject* parent)
-    : QObject(parent), m_host(host), m_tablesPath(solverTablesPath()), m_flashTimer(timers.createTimer())
+    : QObject(parent),
+      m_host(host),
+      m_tablesPath(solverTablesPath()),
+      m_installedTablesPath(installedSolverTablesPath()),
+      m_flashTimer(timers.createTimer())
 {
     m_flashTimer->setInterval(kFlashMs / kFlashSteps);
     m_flashTimer->onTick = [this] { flashStep(); };
@@ -46,7 +52,37 @@ HintController::HintController(BoardHost& host, TimerFactory& timers, QObject* p
     m_note->hide();
 }
 
-HintController::~HintController() { stopWorker(); }
+HintController::~HintController()
+{
+    stopWorker();
+    if (m_prepared.valid()) {
+        *m_prepareCancel = true;
+        m_prepared.wait();
+    }
+}
+
+void HintController::prepareTables()
+{
+    if (m_tables || m_prepared.valid())
+        return;
+    m_prepareCancel = std::make_shared<std::atomic<bool>>(false);
+    m_prepared = std::async(std::launch::async, [installed = m_installedTablesPath.toStdString(),
+                                                 cache = m_tablesPath.toStdString(), cancel = m_prepareCancel] {
+        // Behind everything the player does: the tables are read in a moment, but made (without
+        // a file) in seconds of a whole core.
+        ::setpriority(PRIO_PROCESS, ::gettid(), 19);
+        auto db = std::make_shared<solver::PatternDatabase>(
+            solver::PatternDatabase::loadInstalledOrBuild({installed}, cache, nullptr, cancel.get()));
+        return db->empty() ? std::shared_ptr<const solver::PatternDatabase>()
+                           : std::shared_ptr<const solver::PatternDatabase>(db);
+    }).share();
+}
+
+bool HintController::tablesReady() const
+{
+    return m_tables || (m_prepared.valid() && m_prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready
+                        && m_prepared.get());
+}
 
 void HintController::stopWorker()
 {
@@ -78,14 +114,19 @@ void HintController::requestHint()
         m_worker.join();  // finished: its answer has been delivered
     m_busy = true;
     m_cancel = std::make_shared<std::atomic<bool>>(false);
-    if (!m_tables)
+    if (!tablesReady())
         showNote(tr("Preparing hints (the first time takes a few seconds)..."), false);
-    m_worker = std::thread([this, asked, tables = m_tables, cancel = m_cancel, path = m_tablesPath.toStdString(),
+    m_worker = std::thread([this, asked, tables = m_tables, prepared = m_prepared, cancel = m_cancel,
+                            installed = m_installedTablesPath.toStdString(), path = m_tablesPath.toStdString(),
                             game = m_gamesBegun] {
         std::shared_ptr<const solver::PatternDatabase> ready = tables;
         QString failure;
+        // The tables prepared since start, when that is under way; else read or made here.
+        if (!ready && prepared.valid())
+            ready = prepared.get();
         if (!ready) {
-            auto made = std::make_shared<solver::PatternDatabase>(solver::PatternDatabase::loadOrBuild(path, nullptr, cancel.get()));
+            auto made = std::make_shared<solver::PatternDatabase>(
+                solver::PatternDatabase::loadInstalledOrBuild({installed}, path, nullptr, cancel.get()));
             if (!made->empty())
                 ready = made;
             else if (!*cancel)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <atomic>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -31,8 +32,15 @@ public:
     HintController(BoardHost& host, TimerFactory& timers, QObject* parent = nullptr);
     ~HintController() override;
 
-    // Where the solver's tables are kept (made there at first use).
+    // Where the solver's tables are kept (made there at first use when the game has none of its
+    // own), and the tables made with the game (read first; empty for none).
     void setTablesPath(const QString& path) { m_tablesPath = path; }
+    void setInstalledTablesPath(const QString& path) { m_installedTablesPath = path; }
+
+    // Reads the tables now on a thread of their own, or makes them there at low priority when
+    // there are none to read, so that the first hint finds them ready.
+    void prepareTables();
+    bool tablesReady() const;
 
     // Works out a hint for the board as it stands, on a worker thread; the answer flashes
     // when it comes. Does nothing to the game: no hit, no move, the clock runs on.
@@ -60,6 +68,7 @@ private:
 
     BoardHost& m_host;
     QString m_tablesPath;
+    QString m_installedTablesPath;
     std::unique_ptr<GameTimer> m_flashTimer;
     QLabel* m_note = nullptr;
     QPointer<FlashOverlay> m_overlay;
@@ -70,6 +79,8 @@ private:
     unsigned m_gamesBegun = 0;  // so that an answer knows whether its game is still on
 
     std::shared_ptr<const solver::PatternDatabase> m_tables;
+    std::shared_future<std::shared_ptr<const solver::PatternDatabase>> m_prepared;
+    std::shared_ptr<std::atomic<bool>> m_prepareCancel;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     std::thread m_worker;
 };

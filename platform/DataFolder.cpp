@@ -50,7 +50,12 @@ QStringList soundFileNames()
 
 QStringList soundFolderCandidates()
 {
-    return dataFolderCandidates(QCoreApplication::applicationDirPath(), QStringLiteral(TOBBLE_DATA_FROM_PROGRAM),
+    // Also asked before any application object exists (--solve looks for the solver's tables):
+    // the program's folder is then read from the running program itself.
+    const QString programFolder = QCoreApplication::instance()
+        ? QCoreApplication::applicationDirPath()
+        : QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
+    return dataFolderCandidates(programFolder, QStringLiteral(TOBBLE_DATA_FROM_PROGRAM),
                                 QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation),
                                 QStringLiteral(TOBBLE_DATA_NAME));
 }

@@ -485,6 +485,27 @@ PatternDatabase PatternDatabase::loadOrBuild(const std::string& path, CacheRepor
     return db;
 }
 
+PatternDatabase PatternDatabase::loadInstalledOrBuild(const std::vector<std::string>& installed,
+                                                      const std::string& cache, CacheReport* report,
+                                                      const std::atomic<bool>* cancel)
+{
+    PatternDatabase db;
+    std::string reasons;
+    for (const std::string& path : installed) {
+        std::string reason;
+        if (!path.empty() && load(path, db, reason)) {
+            if (report)
+                *report = CacheReport{true, false, false, std::string()};
+            return db;
+        }
+        reasons += path + ": " + reason + "; ";
+    }
+    db = loadOrBuild(cache, report, cancel);
+    if (report && !report->loaded)
+        report->reason = reasons + report->reason;
+    return db;
+}
+
 int PatternDatabase::groupValue(int group, const std::array<uint8_t, 16>& cellOfTile) const
 {
     const auto& tiles = Partition::groups()[group];

@@ -91,6 +91,12 @@ public:
     static PatternDatabase loadOrBuild(const std::string& path, CacheReport* report = nullptr,
                                        const std::atomic<bool>* cancel = nullptr);
 
+    // The same, reading first the files at `installed` (made when the game was built; never
+    // written), then the one at `cache`, which is made afresh when none of them holds good tables.
+    static PatternDatabase loadInstalledOrBuild(const std::vector<std::string>& installed, const std::string& cache,
+                                                CacheReport* report = nullptr,
+                                                const std::atomic<bool>* cancel = nullptr);
+
     bool empty() const { return tables_[0].empty(); }
     std::size_t byteSize() const;
 

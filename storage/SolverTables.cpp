@@ -1,6 +1,8 @@
 // Where the solver keeps its pattern tables.
 #include "storage/SolverTables.h"
 
+#include "platform/DataFolder.h"
+
 #include <QCoreApplication>
 #include <QStandardPaths>
 
@@ -15,6 +17,13 @@ QString solverTablesPath()
     if (QCoreApplication::applicationName() != applicationName())
         QCoreApplication::setApplicationName(applicationName());
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/pattern-tables.bin");
+}
+
+QString installedSolverTablesPath()
+{
+    const QString name = QStringLiteral("pattern-tables.bin");
+    const QString folder = findDataFolder(soundFolderCandidates(), {name});
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
 }
 
 }  // namespace tobble

@@ -12,4 +12,8 @@ QString applicationName();
 // the game's name (~/.cache/Tobble's Puzzle Time unless XDG_CACHE_HOME says otherwise).
 QString solverTablesPath();
 
+// The tables made when the game was built: pattern-tables.bin in the game's data folder (beside
+// the program in the build tree, or where the game is installed); empty when there is none.
+QString installedSolverTablesPath();
+
 }  // namespace tobble

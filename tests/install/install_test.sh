@@ -48,6 +48,18 @@ else
   fail "--check-data did not name the installed sound player ($player): '$out'"
 fi
 
+# The solver's tables were made when the game was built and lie with its data: --solve with an
+# empty cache reads them and makes nothing.
+tables="$(find "$prefix" -type f -name pattern-tables.bin | head -n 1)"
+cache="$tmp/empty-cache"
+out="$(XDG_CACHE_HOME="$cache" run "$game" --solve "1 2 3 4 5 6 7 8 9 10 11 12 13 0 14 15" 2>&1)"; rc=$?
+if [ -n "$tables" ] && [ "$(dirname "$tables")" = "$sounds" ] && [ $rc -eq 0 ] \
+   && grep -q "Optimal length: 2" <<<"$out" && ! grep -q "Making" <<<"$out" && [ ! -e "$cache" ]; then
+  pass "installed tables read by --solve: ${tables#$prefix/}"
+else
+  fail "--solve did not use the installed tables ($tables): status $rc, '$out'"
+fi
+
 # --version and --help need no display.
 out="$(run "$game" --version 2>&1)"; rc=$?
 [ $rc -eq 0 ] && [ "$out" = "tobble-puzzle (Tobble's Puzzle Time) $version" ] \

@@ -5,7 +5,9 @@
 #include "tests/solver/Korf100.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -70,6 +72,8 @@ private slots:
     void budgetGivesValidAnswer();
     void badTableFileIsRebuilt_data();
     void badTableFileIsRebuilt();
+    void installedTablesComeFirst_data();
+    void installedTablesComeFirst();
 
 private:
     PatternDatabase db_;
@@ -348,6 +352,51 @@ void TestSolver::badTableFileIsRebuilt()
     QCOMPARE(rebuilt.checksum(), db_.checksum());
     QVERIFY2(PatternDatabase::load(path.toStdString(), loaded, reason), reason.c_str());
     QCOMPARE(loaded.checksum(), db_.checksum());
+}
+
+void TestSolver::installedTablesComeFirst_data()
+{
+    QTest::addColumn<QString>("installed");  // good, damaged or none
+    QTest::addColumn<bool>("cached");        // good tables in the cache beforehand
+    QTest::addColumn<QString>("source");     // where the tables came from: installed, cache, made
+    QTest::newRow("installed, nothing cached") << "good" << false << "installed";
+    QTest::newRow("installed and cached") << "good" << true << "installed";
+    QTest::newRow("installed damaged, cached") << "damaged" << true << "cache";
+    QTest::newRow("none installed, cached") << "none" << true << "cache";
+    QTest::newRow("installed damaged, nothing cached") << "damaged" << false << "made";
+}
+
+// The tables made with the game are read first and never written; the cache is the next place,
+// and tables are made (and kept in the cache) only when neither holds good ones.
+void TestSolver::installedTablesComeFirst()
+{
+    QFETCH(QString, installed);
+    QFETCH(bool, cached);
+    QFETCH(QString, source);
+    QTemporaryDir dir;
+    const std::string installedPath = dir.filePath(QStringLiteral("share/pattern-tables.bin")).toStdString();
+    const std::string cachePath = dir.filePath(QStringLiteral("cache/pattern-tables.bin")).toStdString();
+    std::string error;
+    if (installed != QLatin1String("none"))
+        QVERIFY2(db_.save(installedPath, error), error.c_str());
+    if (installed == QLatin1String("damaged")) {
+        QFile file(QString::fromStdString(installedPath));
+        QVERIFY(file.resize(1000));
+    }
+    if (cached)
+        QVERIFY2(db_.save(cachePath, error), error.c_str());
+    const QDateTime installedTime = QFileInfo(QString::fromStdString(installedPath)).lastModified();
+
+    PatternDatabase::CacheReport report;
+    const PatternDatabase tables = PatternDatabase::loadInstalledOrBuild({installedPath}, cachePath, &report);
+    QCOMPARE(tables.checksum(), db_.checksum());
+    QCOMPARE(report.loaded, source != QLatin1String("made"));
+    QCOMPARE(report.rebuilt, source == QLatin1String("made"));
+    // The cache is made only when the tables had to be made; the installed file is never touched.
+    QCOMPARE(QFileInfo::exists(QString::fromStdString(cachePath)), cached || source == QLatin1String("made"));
+    QCOMPARE(QFileInfo(QString::fromStdString(installedPath)).lastModified(), installedTime);
+    if (installed == QLatin1String("damaged") && source == QLatin1String("made"))
+        QVERIFY(report.reason.find(installedPath) != std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TestSolver)
