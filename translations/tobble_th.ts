@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Tobble&apos;s Puzzle Time</source>
+        <translation>เกมต่อภาพของ Tobble</translation>
+    </message>
+    <message>
+        <source>Sliding Picture Puzzle</source>
+        <translation>เกมเลื่อนต่อภาพ</translation>
+    </message>
+    <message>
+        <source>Slide the tiles back into a picture</source>
+        <translation>เลื่อนชิ้นภาพกลับมาเป็นภาพที่สมบูรณ์</translation>
+    </message>
+    <message>
+        <source>puzzle;sliding;tiles;fifteen;15;picture;jigsaw;</source>
+        <translation>ปริศนา;เลื่อน;ชิ้นภาพ;สิบห้า;15;ภาพ;ต่อภาพ;</translation>
+    </message>
+    <message>
+        <source>A 4 x 4 sliding puzzle of fifteen tiles and one gap. The tiles carry the pieces of a picture, and their numbers if you like: slide them back until the picture is whole.</source>
+        <translation>เกมเลื่อนภาพขนาด 4 x 4 มีชิ้นภาพสิบห้าชิ้นและช่องว่างหนึ่งช่อง แต่ละชิ้นเป็นส่วนหนึ่งของภาพ และจะแสดงตัวเลขด้วยก็ได้ เลื่อนชิ้นภาพกลับจนภาพสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>The board is scrambled before your eyes when a new game starts</source>
+        <translation>เมื่อเริ่มเกมใหม่ ชิ้นภาพจะถูกสลับให้เห็นต่อหน้า</translation>
+    </message>
+    <message>
+        <source>Play with the mouse or the arrow keys; a hit counter and a clock keep the score</source>
+        <translation>เล่นด้วยเมาส์หรือปุ่มลูกศร มีตัวนับจำนวนครั้งและนาฬิกาจับเวลา</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
+        <translation>เล่นกับภาพในตัวเกม ภาพถ่าย JPEG ของคุณเอง หรือตัวเลขอย่างเดียว</translation>
+    </message>
+    <message>
+        <source>Choose the colour of the tile numbers</source>
+        <translation>เลือกสีของตัวเลขบนชิ้นภาพได้</translation>
+    </message>
+    <message>
+        <source>A hint shows the next tile of a shortest solution; pause, undo, and a game kept for next time</source>
+        <translation>คำใบ้บอกชิ้นถัดไปของวิธีที่สั้นที่สุด หยุดพัก ย้อนการเลื่อน และเก็บเกมไว้เล่นต่อครั้งหน้า</translation>
+    </message>
+    <message>
+        <source>Best times and a history of your games, picture by picture</source>
+        <translation>สถิติที่ดีที่สุดและประวัติเกมของคุณ แยกตามภาพ</translation>
+    </message>
+    <message>
+        <source>A new game, scrambled</source>
+        <translation>เกมใหม่ที่สลับชิ้นแล้ว</translation>
+    </message>
+    <message>
+        <source>Choosing a picture and the colour of the numbers</source>
+        <translation>การเลือกภาพและสีของตัวเลข</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Hit            : </source>

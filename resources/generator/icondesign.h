@@ -6,11 +6,11 @@
 
 namespace gen {
 
-// A tiny sliding puzzle with one gap on a 64 x 64 design grid.
-// Tile colours in reading order; the empty slot is the last one.
-inline const QColor kIconTiles[8] = {
-    QColor(240, 70, 70),  QColor(255, 170, 30), QColor(250, 220, 40), QColor(80, 190, 80),
-    QColor(40, 170, 220), QColor(70, 100, 235), QColor(160, 80, 220), QColor(240, 100, 180)};
-inline constexpr int kIconGap = 8;
+// The game's own board in small: 4 x 4 cells, fifteen tiles and the gap bottom right, on a
+// 64 x 64 design grid. Tile colours in reading order run round the colour wheel.
+inline constexpr int kIconGrid = 4;
+inline constexpr int kIconCells = kIconGrid * kIconGrid;
+inline constexpr int kIconGap = kIconCells - 1;
+inline QColor iconTile(int i) { return QColor::fromHsv((i * 24) % 360, 190, 245); }
 
 } // namespace gen

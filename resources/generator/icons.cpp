@@ -95,7 +95,8 @@ QImage makeHandCursor()
 
 QImage paintIconSmall()
 {
-    // Pixel-crisp 16 x 16: a purple board with 3 x 3 cells of 4 x 4 pixels.
+    // Pixel-crisp 16 x 16: a purple board with 4 x 4 cells of 3 x 3 pixels, a pixel apart (the
+    // board's edge shows a pixel wide on the left and top, and no more room is left).
     QImage img(16, 16, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     const QRgb board = qRgb(74, 30, 120);
@@ -106,18 +107,18 @@ QImage paintIconSmall()
     // Rounded corners.
     for (const auto &[x, y] : {std::pair{0, 0}, {15, 0}, {0, 15}, {15, 15}})
         img.setPixel(x, y, qRgba(0, 0, 0, 0));
-    for (int cell = 0; cell < 9; ++cell) {
-        const int cx = 1 + (cell % 3) * 5;
-        const int cy = 1 + (cell / 3) * 5;
-        for (int y = 0; y < 4; ++y) {
-            for (int x = 0; x < 4; ++x) {
+    for (int cell = 0; cell < kIconCells; ++cell) {
+        const int cx = 1 + (cell % kIconGrid) * 4;
+        const int cy = 1 + (cell / kIconGrid) * 4;
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 3; ++x) {
                 QRgb c = hole;
                 if (cell != kIconGap) {
-                    const QColor base = kIconTiles[cell];
+                    const QColor base = iconTile(cell);
                     QColor shade = base;
                     if (y == 0 || x == 0)
                         shade = base.lighter(135);
-                    else if (y == 3 || x == 3)
+                    else if (y == 2 || x == 2)
                         shade = base.darker(125);
                     c = shade.rgb();
                 }
@@ -152,24 +153,24 @@ QImage paintIcon(int size)
     p.drawRoundedRect(well, 6 * s, 6 * s);
 
     const double gap = 1.6 * s;
-    const double cell = (well.width() - 4 * gap) / 3.0;
-    for (int i = 0; i < 9; ++i) {
+    const double cell = (well.width() - (kIconGrid + 1) * gap) / kIconGrid;
+    for (int i = 0; i < kIconCells; ++i) {
         if (i == kIconGap)
             continue;
         // Whole-pixel tile edges keep the small sizes crisp.
-        const double left = std::round(well.left() + gap + (i % 3) * (cell + gap));
-        const double top = std::round(well.top() + gap + (i / 3) * (cell + gap));
-        const double right = std::round(well.left() + gap + (i % 3) * (cell + gap) + cell);
-        const double bottom = std::round(well.top() + gap + (i / 3) * (cell + gap) + cell);
+        const double left = std::round(well.left() + gap + (i % kIconGrid) * (cell + gap));
+        const double top = std::round(well.top() + gap + (i / kIconGrid) * (cell + gap));
+        const double right = std::round(well.left() + gap + (i % kIconGrid) * (cell + gap) + cell);
+        const double bottom = std::round(well.top() + gap + (i / kIconGrid) * (cell + gap) + cell);
         const QRectF r(left, top, right - left, bottom - top);
-        const QColor base = kIconTiles[i];
+        const QColor base = iconTile(i);
         QLinearGradient g(r.topLeft(), r.bottomRight());
         g.setColorAt(0, base.lighter(135));
         g.setColorAt(0.55, base);
         g.setColorAt(1, base.darker(135));
         p.setBrush(g);
         p.setPen(pen(base.darker(170), std::max(0.8, 0.6 * s)));
-        p.drawRoundedRect(r, 3 * s, 3 * s);
+        p.drawRoundedRect(r, 2.5 * s, 2.5 * s);
         // Glossy spot.
         p.setPen(noPen());
         p.setBrush(QColor(255, 255, 255, 90));
@@ -179,8 +180,8 @@ QImage paintIcon(int size)
     }
     // A little arrow into the gap, hinting at the slide.
     if (size >= 48) {
-        const QRectF r(well.left() + gap + 2 * (cell + gap), well.top() + gap + 2 * (cell + gap),
-                       cell, cell);
+        const QRectF r(well.left() + gap + (kIconGrid - 1) * (cell + gap),
+                       well.top() + gap + (kIconGrid - 1) * (cell + gap), cell, cell);
         const QPointF c = r.center();
         QPolygonF arrow;
         const double a = cell * 0.22;

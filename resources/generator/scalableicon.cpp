@@ -66,17 +66,17 @@ QString iconSvg()
                         QStringLiteral("fill=\"%1\"").arg(hex(QColor(40, 12, 72))));
 
     const double gap = 1.6;
-    const double cell = (wellSize - 4 * gap) / 3.0;
-    for (int i = 0; i < 9; ++i) {
+    const double cell = (wellSize - (kIconGrid + 1) * gap) / kIconGrid;
+    for (int i = 0; i < kIconCells; ++i) {
         if (i == kIconGap)
             continue;
-        const double x = wellLeft + gap + (i % 3) * (cell + gap);
-        const double y = wellTop + gap + (i / 3) * (cell + gap);
-        const QColor base = kIconTiles[i];
+        const double x = wellLeft + gap + (i % kIconGrid) * (cell + gap);
+        const double y = wellTop + gap + (i / kIconGrid) * (cell + gap);
+        const QColor base = iconTile(i);
         const QString id = QStringLiteral("tile%1").arg(i + 1);
         defs += linearGradient(id, x, y, x + cell, y + cell,
                                {{0, base.lighter(135)}, {0.55, base}, {1, base.darker(135)}});
-        body += roundedRect(x, y, cell, cell, 3,
+        body += roundedRect(x, y, cell, cell, 2.5,
                             QStringLiteral("fill=\"url(#%1)\" stroke=\"%2\" stroke-width=\"0.6\"")
                                 .arg(id, hex(base.darker(170))));
         // Glossy spot.
@@ -85,8 +85,8 @@ QString iconSvg()
     }
 
     // A little arrow into the gap, hinting at the slide.
-    const double cx = wellLeft + gap + 2 * (cell + gap) + cell / 2;
-    const double cy = wellTop + gap + 2 * (cell + gap) + cell / 2;
+    const double cx = wellLeft + gap + (kIconGrid - 1) * (cell + gap) + cell / 2;
+    const double cy = wellTop + gap + (kIconGrid - 1) * (cell + gap) + cell / 2;
     const double a = cell * 0.22;
     const double points[][2] = {{cx - a * 1.3, cy - a * 0.45}, {cx, cy - a * 0.45}, {cx, cy - a},
                                 {cx + a * 1.2, cy},           {cx, cy + a},        {cx, cy + a * 0.45},
@@ -105,18 +105,41 @@ QString iconSvg()
         .arg(defs, body);
 }
 
-} // namespace
-
-bool writeScalableIcon(const QDir &resources)
+// The symbolic icon: the same board in one colour on a 16 x 16 grid, as desktops draw small
+// monochrome icons (the colour is theirs to change): a frame and fifteen squares, the gap empty.
+QString symbolicSvg()
 {
-    const QString path = resources.filePath(QStringLiteral("icons/tobble.svg"));
+    QString body = QStringLiteral("  <rect x=\"0.5\" y=\"0.5\" width=\"15\" height=\"15\" rx=\"2\" fill=\"none\" "
+                                  "stroke=\"#2e3436\" stroke-width=\"1\"/>\n");
+    for (int i = 0; i < kIconCells; ++i) {
+        if (i == kIconGap)
+            continue;
+        body += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"2\" height=\"2\" fill=\"#2e3436\"/>\n")
+                    .arg(num(2.5 + (i % kIconGrid) * 3), num(2.5 + (i / kIconGrid) * 3));
+    }
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" viewBox=\"0 0 16 16\">\n"
+                          "  <title>Tobble's Puzzle Time</title>\n%1</svg>\n")
+        .arg(body);
+}
+
+bool writeText(const QString &path, const QString &text)
+{
     QFile f(path);
-    const QByteArray data = iconSvg().toUtf8();
+    const QByteArray data = text.toUtf8();
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool writeScalableIcon(const QDir &resources)
+{
+    return writeText(resources.filePath(QStringLiteral("icons/tobble.svg")), iconSvg())
+        && writeText(resources.filePath(QStringLiteral("icons/tobble-symbolic.svg")), symbolicSvg());
 }
 
 } // namespace gen

@@ -146,6 +146,13 @@ else
   fail "appstreamcli validate --no-net: $out"
 fi
 grep -q "<binary>$(basename "$game")</binary>" "$metainfo" || fail "metainfo does not provide the installed program"
+# Both speak Thai, from the game's own translation; the desktop is told when the window is up.
+grep -q "^Name\[th\]=..*" "$desktop" && grep -q "^Comment\[th\]=..*" "$desktop" \
+  && pass "desktop entry in Thai: $(grep '^Name\[th\]=' "$desktop")" || fail "desktop entry has no Thai name and comment"
+grep -q '^StartupNotify=true$' "$desktop" || fail "desktop entry without StartupNotify=true"
+grep -q '<summary xml:lang="th">..*</summary>' "$metainfo" && grep -q '<p xml:lang="th">' "$metainfo" \
+  && pass "metainfo in Thai" || fail "metainfo has no Thai summary and description"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release notes for $version"
 grep -q "<launchable type=\"desktop-id\">$appid.desktop</launchable>" "$metainfo" || fail "metainfo launchable"
 # Each screenshot the metainfo names is one the test suite took and the sources hold.
 for shot in $(grep -o '[a-z-]*\.png</image>' "$metainfo" | sed 's#</image>##'); do
@@ -157,6 +164,7 @@ for size in 16 32 48 64 128 256; do
   [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/$appid.png" ] || fail "no ${size}x${size} icon"
 done
 [ -s "$prefix/share/icons/hicolor/scalable/apps/$appid.svg" ] || fail "no scalable icon"
+[ -s "$prefix/share/icons/hicolor/symbolic/apps/$appid-symbolic.svg" ] || fail "no symbolic icon"
 [ -s "$prefix/share/man/man6/tobble-puzzle.6.gz" ] || fail "no manual page"
 [ -s "$prefix/share/doc/tobble-puzzle/copyright" ] || fail "no copyright file"
 
