@@ -4,6 +4,7 @@
 #include "app/SolveCommand.h"
 #include "controls/Fonts.h"
 #include "controls/Look.h"
+#include "controls/WindowFrame.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/PlayerHelp.h"
@@ -88,6 +89,10 @@ int main(int argc, char* argv[])
     // last window is closed or hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(&window, &tobble::Form1::unloaded, &app, &QApplication::quit, Qt::QueuedConnection);
+    // Under Wayland the game draws its own frame: Qt's would offer to maximise it.
+    std::unique_ptr<tobble::WindowFrame> frame;
+    if (tobble::WindowFrame::wanted())
+        frame = std::make_unique<tobble::WindowFrame>(&window);
     window.Form_Load();
     // The solver's tables are read (or, with none made with the game, made at low priority) once
     // the window is up, so that the first hint finds them ready.

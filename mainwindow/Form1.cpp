@@ -784,7 +784,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     if ((event->type() != QEvent::KeyPress && !override) || m_unloaded)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
+    // (This window's controls: the window may be framed by the game's own frame, a window
+    // around it.)
+    if (!widget || (widget != this && !isAncestorOf(widget)))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (override) {

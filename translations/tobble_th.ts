@@ -598,4 +598,15 @@ The lists now show the nearest folder that is still there.</source>
         <translation>เล่นแล้ว %1 เกม; ดีที่สุด %2 วินาที ในเกมที่ %3; ล่าสุด %4 วินาที</translation>
     </message>
 </context>
+<context>
+    <name>tobble::WindowFrame</name>
+    <message>
+        <source>Minimise</source>
+        <translation>ย่อหน้าต่าง</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,151 @@
+// The title bar is drawn by the game; moving the window is asked of the desktop.
+#include "controls/WindowFrame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QWindow>
+
+namespace tobble {
+
+namespace {
+
+constexpr int kBarHeight = 30;
+
+// The bar: a drag on it moves the window.
+class TitleBar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && window()->windowHandle())
+            window()->windowHandle()->startSystemMove();
+    }
+};
+
+}  // namespace
+
+bool WindowFrame::wanted()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+WindowFrame::WindowFrame(QWidget* client) : m_client(client)
+{
+    setObjectName(QStringLiteral("WindowFrame"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    m_bar = new TitleBar(this);
+    m_bar->setObjectName(QStringLiteral("TitleBar"));
+    m_bar->setAutoFillBackground(true);
+    QPalette bar = m_bar->palette();
+    bar.setColor(QPalette::Window, QColor(0xE8, 0xE8, 0xE8));
+    bar.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+    m_bar->setPalette(bar);
+    auto* row = new QHBoxLayout(m_bar);
+    row->setContentsMargins(8, 0, 4, 0);
+    row->setSpacing(2);
+    m_title = new QLabel(m_bar);
+    m_title->setAlignment(Qt::AlignCenter);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_minimise = new QToolButton(m_bar);
+    m_minimise->setObjectName(QStringLiteral("MinimiseButton"));
+    m_minimise->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
+    m_minimise->setAutoRaise(true);
+    m_minimise->setFocusPolicy(Qt::NoFocus);
+    m_minimise->setToolTip(tr("Minimise"));
+    m_minimise->setAccessibleName(tr("Minimise"));
+    m_close = new QToolButton(m_bar);
+    m_close->setObjectName(QStringLiteral("CloseButton"));
+    m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    m_close->setAutoRaise(true);
+    m_close->setFocusPolicy(Qt::NoFocus);
+    m_close->setToolTip(tr("Close"));
+    m_close->setAccessibleName(tr("Close"));
+    row->addSpacing(2 * 26);  // as wide as the buttons, so that the title stands in the middle
+    row->addWidget(m_title, 1);
+    row->addWidget(m_minimise);
+    row->addWidget(m_close);
+    connect(m_minimise, &QToolButton::clicked, this, [this] { showMinimized(); });
+    connect(m_close, &QToolButton::clicked, this, [this] { close(); });
+
+    client->setParent(this);  // a child now: it keeps its size, the frame takes its place as window
+    client->move(0, kBarHeight);
+    client->installEventFilter(this);
+    followClient();
+}
+
+WindowFrame::~WindowFrame()
+{
+    if (m_client) {
+        m_client->removeEventFilter(this);
+        m_client->setParent(nullptr);
+    }
+}
+
+void WindowFrame::followClient()
+{
+    // Setting the frame's title and icon tells its children, the client among them, again.
+    if (!m_client || m_following)
+        return;
+    m_following = true;
+    setWindowTitle(m_client->windowTitle());
+    setWindowIcon(m_client->windowIcon());
+    m_title->setText(m_client->windowTitle());
+    m_bar->setGeometry(0, 0, m_client->width(), kBarHeight);
+    setFixedSize(m_client->width(), m_client->height() + kBarHeight);
+    m_following = false;
+}
+
+bool WindowFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client) {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::WindowTitleChange:
+        case QEvent::WindowIconChange:
+            followClient();
+            break;
+        // (Shown or hidden by the game itself, not through the frame.)
+        case QEvent::ShowToParent:
+            show();
+            break;
+        case QEvent::HideToParent:
+            hide();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WindowFrame::closeEvent(QCloseEvent* event)
+{
+    // The client decides, as it would as a window of its own.
+    if (m_client && m_client->isVisible() && !m_client->close()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void WindowFrame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // One size, as the client: maximise or full screen asked by the desktop leaves it as it is.
+    constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & kLarger))
+        setWindowState(windowState() & ~kLarger);
+}
+
+}  // namespace tobble
