@@ -57,20 +57,18 @@ WindowFrame::WindowFrame(QWidget* client) : m_client(client)
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
-    m_minimise = new QToolButton(m_bar);
-    m_minimise->setObjectName(QStringLiteral("MinimiseButton"));
-    m_minimise->setIcon(style()->standardIcon(QStyle::SP_TitleBarMinButton));
-    m_minimise->setAutoRaise(true);
-    m_minimise->setFocusPolicy(Qt::NoFocus);
-    m_minimise->setToolTip(tr("Minimise"));
-    m_minimise->setAccessibleName(tr("Minimise"));
-    m_close = new QToolButton(m_bar);
-    m_close->setObjectName(QStringLiteral("CloseButton"));
-    m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    m_close->setAutoRaise(true);
-    m_close->setFocusPolicy(Qt::NoFocus);
-    m_close->setToolTip(tr("Close"));
-    m_close->setAccessibleName(tr("Close"));
+    const auto button = [this](const char* name, QStyle::StandardPixmap icon, const QString& text) {
+        auto* b = new QToolButton(m_bar);
+        b->setObjectName(QLatin1String(name));
+        b->setIcon(style()->standardIcon(icon));
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(text);
+        b->setAccessibleName(text);
+        return b;
+    };
+    m_minimise = button("MinimiseButton", QStyle::SP_TitleBarMinButton, tr("Minimise"));
+    m_close = button("CloseButton", QStyle::SP_TitleBarCloseButton, tr("Close"));
     row->addSpacing(2 * 26);  // as wide as the buttons, so that the title stands in the middle
     row->addWidget(m_title, 1);
     row->addWidget(m_minimise);
@@ -142,10 +140,16 @@ void WindowFrame::closeEvent(QCloseEvent* event)
 void WindowFrame::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // One size, as the client: maximise or full screen asked by the desktop leaves it as it is.
+    // One size, as the client.
+    if (event->type() == QEvent::WindowStateChange)
+        keepOneSize(*this);
+}
+
+void keepOneSize(QWidget& window)
+{
     constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & kLarger))
-        setWindowState(windowState() & ~kLarger);
+    if (window.windowState() & kLarger)
+        window.setWindowState(window.windowState() & ~kLarger);
 }
 
 }  // namespace tobble

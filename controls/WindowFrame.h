@@ -45,4 +45,8 @@ private:
     bool m_following = false;
 };
 
+// A window of one size asked to maximise or fill the screen (by a frame's button, a double click
+// on its title, a desktop's shortcut) goes back to its size.
+void keepOneSize(QWidget& window);
+
 }  // namespace tobble

@@ -5,6 +5,7 @@
 #include "controls/Fonts.h"
 #include "controls/Look.h"
 #include "controls/Twips.h"
+#include "controls/WindowFrame.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/Form1Layout.h"
 #include "mainwindow/HowToPlay.h"
@@ -608,11 +609,8 @@ void Form1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // The board has one size. A frame that offers maximise anyway (Qt's own frame under Wayland,
-    // a double click on its title, a desktop's shortcut) finds the window going back to it.
-    constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (windowState() & kLarger)
-        setWindowState(windowState() & ~kLarger);
+    // The board has one size, whatever offers to maximise it.
+    keepOneSize(*this);
     // Minimising pauses the game in play (after the scramble, when it is running); bringing the
     // window back goes on.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
