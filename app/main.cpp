@@ -1,6 +1,7 @@
 // Starts Tobble's Puzzle Time: builds the real services and opens the main window.
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/EventSoundSwitch.h"
 #include "app/SolveCommand.h"
 #include "controls/Fonts.h"
 #include "controls/Look.h"
@@ -73,6 +74,8 @@ int main(int argc, char* argv[])
     tobble::QtMessageBox messages;
     tobble::QtModalDialog modal;
     tobble::QtSound sound;
+    // The desktop's switch for event sounds, as GNOME's own games follow it.
+    tobble::EventSoundSwitch soundSwitch([&sound](bool on) { sound.setEventSoundsEnabled(on); });
     tobble::SystemClock clock;
     tobble::SystemRandom random;
     tobble::WindowStacking stacking;

@@ -95,6 +95,8 @@ int64_t QtSound::playAsync(const QString& path)
     // A file that is not sound the game can play (empty, cut short, not wave data) is never
     // handed to the audio library, whose loader can hang on it; and what the library gets is the
     // bytes that passed the check, not the file again, which could have changed since.
+    if (!m_enabled)
+        return 0;
     const CheckedWave wave = readWaveFile(path);
     if (!wave.info.playable || !loadPlayer())
         return 0;

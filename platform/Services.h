@@ -52,6 +52,8 @@ public:
     ~QtSound() override;
     // Only files that pass the wave-file check reach the audio library.
     int64_t playAsync(const QString& path) override;
+    // The desktop's switch for event sounds: off, nothing plays (and nothing is waited for).
+    void setEventSoundsEnabled(bool enabled) { m_enabled = enabled; }
     // Whether the plug-in has been loaded (it is, from the first sound that passes the check).
     bool playerLoaded() const { return m_play != nullptr; }
 
@@ -76,6 +78,7 @@ private:
     std::map<QString, Copy> m_copies;
     QString m_player;
     bool m_tried = false;
+    bool m_enabled = true;
     int (*m_play)(const char*) = nullptr;
     void (*m_shutdown)() = nullptr;
 };

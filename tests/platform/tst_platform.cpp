@@ -274,6 +274,12 @@ void TestPlatform::soundPlayerLoadsAtFirstSound()
     QVERIFY(sound.playerLoaded());
     QVERIFY(played == 0 || played == 1200);  // 0 where the machine has no audio device
 
+    // Event sounds switched off on the desktop: nothing plays, nothing is loaded or waited for.
+    QtSound quiet(QStringLiteral(TOBBLE_SOUND_PLAYER));
+    quiet.setEventSoundsEnabled(false);
+    QCOMPARE(quiet.playAsync(QFINDTESTDATA("../../resources/sounds/yipee.wav")), qint64(0));
+    QVERIFY(!quiet.playerLoaded());
+
     QtSound missing(dir.filePath("libtobble-sound.so"));
     QCOMPARE(missing.playAsync(QFINDTESTDATA("../../resources/sounds/yipee.wav")), qint64(0));
     QVERIFY(!missing.playerLoaded());
