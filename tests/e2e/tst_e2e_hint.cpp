@@ -3,7 +3,9 @@
 #include "solver/Solver.h"
 #include "tests/e2e/E2eSupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace tobble::e2e;
@@ -55,6 +57,8 @@ private:
 
 void TestHintEndToEnd::initTestCase()
 {
+    // A new player's cache folder: empty.
+    QDir(qEnvironmentVariable("XDG_CACHE_HOME")).removeRecursively();
     QVERIFY2(startGame(m_game, m_home.path(), &m_window), "the game starts and shows its window");
     QVERIFY(QTest::qWaitFor([&] { return grab().width() == 586; }, 10000));
 }
@@ -91,7 +95,7 @@ void TestHintEndToEnd::hintFlashesTheNextTile()
     const tobble::solver::Tiles position = boardOf(before);
     QVERIFY2(tobble::solver::positionProblem(position).empty(), "the board reads as a solvable position");
 
-    // H: the first time the game makes its tables (a few seconds), then the tile flashes
+    // H: the tile flashes (the tables came with the game and were read as the window opened)
     keyIn(m_window, QPoint(430, 200), {"h"});
     QImage flashing;
     QVERIFY2(QTest::qWaitFor([&] { flashing = grab(); return !flashCentre(flashing).isNull(); }, 30000),
@@ -104,11 +108,13 @@ void TestHintEndToEnd::hintFlashesTheNextTile()
     const auto pressable = tobble::solver::pressableTiles(position);
     QVERIFY2(std::find(pressable.begin(), pressable.end(), tile) != pressable.end(), "the flashing tile is beside the gap");
 
-    // the game's own tables, now in its cache folder, say how far each board is from the goal
+    // the game's own tables, made when it was built and lying beside it, say how far each board
+    // is from the goal; the game made none in its cache folder
     tobble::solver::PatternDatabase tables;
     std::string reason;
-    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME") + "/Tobble's Puzzle Time/pattern-tables.bin";
-    QVERIFY2(tobble::solver::PatternDatabase::load(cache.toStdString(), tables, reason), reason.c_str());
+    const QString installed = QFileInfo(qEnvironmentVariable("TOBBLE_GAME")).absolutePath() + "/pattern-tables.bin";
+    QVERIFY2(tobble::solver::PatternDatabase::load(installed.toStdString(), tables, reason), reason.c_str());
+    QVERIFY(!QFileInfo::exists(qEnvironmentVariable("XDG_CACHE_HOME") + "/Tobble's Puzzle Time/pattern-tables.bin"));
     const int distance = int(tobble::solver::solve(tables, position).presses.size());
 
     // pressing the flashing tile: one hit, and the board one move nearer
