@@ -2,6 +2,7 @@
 #include "controls/WindowFrame.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -140,9 +141,14 @@ void WindowFrame::closeEvent(QCloseEvent* event)
 void WindowFrame::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // One size, as the client.
-    if (event->type() == QEvent::WindowStateChange)
-        keepOneSize(*this);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // One size, as the client; and the client hears of the change (minimising pauses a game).
+    keepOneSize(*this);
+    if (m_client) {
+        QWindowStateChangeEvent passed(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+        QCoreApplication::sendEvent(m_client, &passed);
+    }
 }
 
 void keepOneSize(QWidget& window)

@@ -391,6 +391,7 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
         setTopmost(false);
         m_game.complete();
         setTopmost(true);
+        dropKeptGame();  // a copy kept while it was played is finished too
         // The record is the clock at the winning press, not after the box the player read.
         m_playerHelp->gameCompleted(m_game.HitCount(), m_game.winningSeconds(), m_game.state().HintsUsed,
                                     m_game.state().Undos);
@@ -609,16 +610,22 @@ void Form1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // The board has one size, whatever offers to maximise it.
-    keepOneSize(*this);
+    // The board has one size, whatever offers to maximise it (a frame around the window sees to
+    // its own).
+    if (window() == this)
+        keepOneSize(*this);
     // Minimising pauses the game in play (after the scramble, when it is running); bringing the
-    // window back goes on.
+    // window back goes on. The window minimised may be the frame around this one, which passes
+    // the change on.
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
-    const bool minimised = windowState() & Qt::WindowMinimized;
-    if (minimised && !wasMinimised && !m_game.isPaused())
-        togglePause();
-    else if (!minimised && wasMinimised) {
+    const bool minimised = window()->windowState() & Qt::WindowMinimized;
+    if (minimised && !wasMinimised) {
+        if (isScrambling())
+            m_pauseAfterScramble = true;  // never calls off a pause already asked for
+        else
+            pauseGame();
+    } else if (!minimised && wasMinimised) {
         if (m_game.isPaused())
             goOn();
         m_pauseAfterScramble = false;

@@ -251,6 +251,7 @@ private:
     ClickLabel* m_pauseCover = nullptr;
     ClickLabel* m_keptNote = nullptr;
     bool m_pauseAfterScramble = false;
+    bool m_keptWhilePlaying = false;  // this game was kept while it went on (the session's save)
     std::unique_ptr<SavedGameFile> m_keptFile;
     std::optional<SavedGame> m_keptGame;
 };

@@ -146,9 +146,12 @@ void Form1::showKeptNote(const QString& text)
 void Form1::dropKeptGame()
 {
     m_keptNote->hide();
-    if (!m_keptGame)
+    // The game offered at start, or this game kept while it went on (the session manager's save
+    // request): either is over now.
+    if (!m_keptGame && !m_keptWhilePlaying)
         return;
     m_keptGame.reset();
+    m_keptWhilePlaying = false;
     m_keptFile->remove();
 }
 
@@ -209,7 +212,9 @@ void Form1::resumeKeptGame()
 
 void Form1::keepGameInPlay()
 {
-    if (!m_game.isInPlay() || isScrambling() || !m_keptFile)
+    // A finished board is no game to keep: the completion box may still be open, and a command
+    // press after the finish puts the game on again without a move to make.
+    if (!m_game.isInPlay() || isScrambling() || !m_keptFile || m_game.board().allHome())
         return;
     const SavedPlay play = m_game.saved(m_services.clock.secondsSinceMidnight());
     SavedGame kept;
@@ -223,7 +228,9 @@ void Form1::keepGameInPlay()
     kept.undos = play.undos;
     kept.trail = play.trail;
     // The window is going: a game that cannot be kept can only be told on the terminal.
-    if (!m_keptFile->write(kept))
+    if (m_keptFile->write(kept))
+        m_keptWhilePlaying = !m_unloaded;
+    else
         std::fprintf(stderr, "tobble-puzzle: the game in play could not be kept: %s\n",
                      qPrintable(m_keptFile->problem()));
 }

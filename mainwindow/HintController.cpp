@@ -54,11 +54,12 @@ HintController::HintController(BoardHost& host, TimerFactory& timers, QObject* p
 
 HintController::~HintController()
 {
-    stopWorker();
-    if (m_prepared.valid()) {
+    // The tables being made are called off first: a hint's worker may be waiting for them.
+    if (m_prepareCancel)
         *m_prepareCancel = true;
+    stopWorker();
+    if (m_prepared.valid())
         m_prepared.wait();
-    }
 }
 
 void HintController::prepareTables()

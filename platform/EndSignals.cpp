@@ -13,6 +13,10 @@ namespace {
 
 std::array<int, 2> g_wake = {-1, -1};
 constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
+// What each signal did before, given back at the end; a signal the game was started ignoring
+// (nohup, a shell's background job) stays ignored.
+std::array<struct sigaction, 3> g_before{};
+std::array<bool, 3> g_taken{};
 
 void wake(int)
 {
@@ -40,16 +44,19 @@ EndSignals::EndSignals(std::function<void()> onEnd, QObject* parent) : QObject(p
     action.sa_handler = wake;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int sig : kSignals)
-        ::sigaction(sig, &action, nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        g_taken[i] = ::sigaction(kSignals[i], nullptr, &g_before[i]) == 0 && g_before[i].sa_handler != SIG_IGN
+                     && ::sigaction(kSignals[i], &action, nullptr) == 0;
+    }
 }
 
 EndSignals::~EndSignals()
 {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    for (int sig : kSignals)
-        ::sigaction(sig, &action, nullptr);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        if (g_taken[i])
+            ::sigaction(kSignals[i], &g_before[i], nullptr);
+        g_taken[i] = false;
+    }
     if (g_wake[0] >= 0) {
         delete m_notifier;
         ::close(g_wake[0]);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tobble;
@@ -47,6 +48,11 @@ private slots:
     void keptGameResumesAsItWas();
     void keptGameOfferedUntilNewGame();
     void damagedKeptGameSetAside();
+    void finishedGameIsNotKept_data();
+    void finishedGameIsNotKept();
+    void gameKeptWhilePlayingGoesWithIt();
+    void minimisingDuringScrambleKeepsAskedPause();
+    void closingCallsOffTablesBeingMade();
 };
 
 void TestPlayActions::initTestCase()
@@ -224,6 +230,86 @@ void TestPlayActions::damagedKeptGameSetAside()
     QVERIFY(next.KeptNote()->text().contains(QStringLiteral(".damaged")));
     next.resumeKeptGame();
     QVERIFY(!next.game().blnGameOn());
+}
+
+void TestPlayActions::finishedGameIsNotKept_data()
+{
+    QTest::addColumn<bool>("commandAfterWin");
+    QTest::newRow("window closed after the win") << false;
+    // Any command press puts a finished game on again (as specified), with nothing to play.
+    QTest::newRow("Help pressed, then the window closed") << true;
+}
+
+// A won game is over: the end of the run keeps nothing, and the next start offers nothing.
+void TestPlayActions::finishedGameIsNotKept()
+{
+    QFETCH(bool, commandAfterWin);
+    GameFixture g;
+    g.newGame(1);
+    g.changeGame([](GameState& s) {
+        s.board.reset();
+        s.board.applyMove(NeighbourMove(GridPos{4, 3}, s.board.EmptyPos), GridPos{4, 3}, GridPos{4, 3});
+    });
+    g.press(14);
+    QVERIFY(!g.form->game().blnGameOn());
+    if (commandAfterWin)
+        g.form->Image3_Click(3);
+    g.form->close();
+    QVERIFY(!QFileInfo::exists(keptPath(g)));
+}
+
+// The session manager's save request keeps the game while it goes on; a new game or the win
+// ends that copy as well, so it is never offered after the game it kept is over.
+void TestPlayActions::gameKeptWhilePlayingGoesWithIt()
+{
+    GameFixture g;
+    g.newGame(2);
+    g.press(movableTile(*g.form));
+    g.form->keepGameInPlay();
+    QVERIFY(QFileInfo::exists(keptPath(g)));
+    g.form->Image3_Click(0);
+    QVERIFY(!QFileInfo::exists(keptPath(g)));
+    g.scheduler.advance(300 + 1 + 49 * 60 + 10);
+    g.form->keepGameInPlay();
+    QVERIFY(QFileInfo::exists(keptPath(g)));
+    g.changeGame([](GameState& s) {
+        s.board.reset();
+        s.board.applyMove(NeighbourMove(GridPos{4, 3}, s.board.EmptyPos), GridPos{4, 3}, GridPos{4, 3});
+    });
+    g.press(14);
+    QVERIFY(!QFileInfo::exists(keptPath(g)));
+}
+
+void TestPlayActions::minimisingDuringScrambleKeepsAskedPause()
+{
+    GameFixture g;
+    g.form->show();
+    g.form->Image3_Click(0);
+    g.scheduler.advance(1000);
+    g.form->togglePause();  // asked during the scramble
+    g.form->setWindowState(Qt::WindowMinimized);
+    QVERIFY(g.form->pauseWaitsForScramble());  // not called off by the minimising
+    g.scheduler.advance(300 + 49 * 60);
+    QVERIFY(g.form->isPaused());
+}
+
+// Closing while a hint waits for tables still being made calls the making off: the window goes
+// at once and nothing half-made is kept.
+void TestPlayActions::closingCallsOffTablesBeingMade()
+{
+    QTemporaryDir cache;
+    const QString tables = cache.filePath(QStringLiteral("pattern-tables.bin"));
+    {
+        GameFixture g;
+        HintController& h = g.form->playerHelp().hint();
+        h.setInstalledTablesPath(QString());
+        h.setTablesPath(tables);
+        g.newGame(3);
+        h.prepareTables();
+        h.requestHint();
+        QVERIFY(h.isBusy());
+    }
+    QVERIFY(!QFileInfo::exists(tables));
 }
 
 QTEST_MAIN(TestPlayActions)

@@ -19,6 +19,7 @@ private slots:
     void framesTheWindowAtItsSize();
     void keysStillReachTheBoard();
     void closeEndsTheGame();
+    void minimisingTheFramePauses();
 };
 
 void TestWindowFrame::framesTheWindowAtItsSize()
@@ -68,6 +69,18 @@ void TestWindowFrame::closeEndsTheGame()
     QCOMPARE(ended.count(), 1);
     QVERIFY(g.form->isUnloaded());
     QVERIFY(!frame.isVisible());
+}
+
+void TestWindowFrame::minimisingTheFramePauses()
+{
+    GameFixture g;
+    WindowFrame frame(g.form.get());
+    g.form->show();
+    g.newGame(2);
+    frame.setWindowState(Qt::WindowMinimized);
+    QVERIFY(g.form->isPaused());
+    frame.setWindowState(Qt::WindowNoState);
+    QVERIFY(!g.form->isPaused());
 }
 
 QTEST_MAIN(TestWindowFrame)

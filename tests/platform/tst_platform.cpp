@@ -1,6 +1,7 @@
 // The services the game asks of the machine: virtual-time timers, the wave check and the sound
 // player, and the message box.
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/Services.h"
 #include "platform/WaveFile.h"
 #include "tests/support/ManualScheduler.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -66,6 +68,7 @@ QByteArray riff(const QByteArray& chunks, qint64 extraDeclared = 0)
 class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
+    void endSignalsLeaveIgnoredSignalsAlone();
     void timerTicksEveryInterval();
     void timerRestartsWhenEnabledOrChanged();
     void timerZeroIntervalNeverTicks();
@@ -354,6 +357,31 @@ void TestPlatform::messageBoxTitleAndAnswers()
     QCOMPARE(service.show(nullptr, message), result);
     QCOMPARE(title, QStringLiteral("Tobble"));
     QCOMPARE(information, !okCancel);
+}
+
+// Told to stop, the game ends in order; a signal it was started ignoring (nohup, a background
+// job) stays ignored, and at the end every signal does again what it did before. A SIGTERM sent
+// to the game reaches it as a call on its own thread.
+void TestPlatform::endSignalsLeaveIgnoredSignalsAlone()
+{
+    const auto handlerOf = [](int sig) {
+        struct sigaction now {};
+        ::sigaction(sig, nullptr, &now);
+        return now.sa_handler;
+    };
+    ::signal(SIGHUP, SIG_IGN);
+    ::signal(SIGTERM, SIG_DFL);
+    int ends = 0;
+    {
+        EndSignals told([&ends] { ++ends; });
+        QVERIFY(handlerOf(SIGHUP) == SIG_IGN);
+        QVERIFY(handlerOf(SIGTERM) != SIG_DFL);
+        ::raise(SIGTERM);
+        QTRY_COMPARE(ends, 1);
+    }
+    QVERIFY(handlerOf(SIGTERM) == SIG_DFL);
+    QVERIFY(handlerOf(SIGHUP) == SIG_IGN);
+    ::signal(SIGHUP, SIG_DFL);
 }
 
 QTEST_MAIN(TestPlatform)
