@@ -90,19 +90,12 @@ int runSolveCommand(int argc, char* argv[])
         return 2;
     }
     // The tables made with the game, else those in the cache, else made now and kept there.
-    const std::string installed = installedSolverTablesPath().toStdString();
-    const std::string cache = solverTablesPath().toStdString();
-    solver::PatternDatabase tables;
-    std::string reason;
-    bool ready = !installed.empty() && solver::PatternDatabase::load(installed, tables, reason);
-    ready = ready || solver::PatternDatabase::load(cache, tables, reason);
-    if (!ready) {
-        std::fprintf(stderr, "Making the solver's tables (once, a few seconds)...\n");
-        tables = solver::PatternDatabase::build();
-        std::string error;
-        if (!tables.empty() && !tables.save(cache, error))
-            std::fprintf(stderr, "tobble-puzzle: could not keep the tables for next time (%s)\n", error.c_str());
-    }
+    solver::PatternDatabase::CacheReport report;
+    const solver::PatternDatabase tables = solver::PatternDatabase::loadInstalledOrBuild(
+        {installedSolverTablesPath().toStdString()}, solverTablesPath().toStdString(), &report, nullptr,
+        [] { std::fprintf(stderr, "Making the solver's tables (once, a few seconds)...\n"); });
+    if (report.rebuilt && !report.saved)
+        std::fprintf(stderr, "tobble-puzzle: could not keep the tables for next time (%s)\n", report.reason.c_str());
     if (tables.empty()) {
         std::fprintf(stderr, "tobble-puzzle: the solver's tables could not be made\n");
         return 1;

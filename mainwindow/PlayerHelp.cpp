@@ -132,29 +132,24 @@ void PlayerHelp::gameCompleted(int hits, double seconds, int hints, int undos)
 void PlayerHelp::tellRecordsTroubleOnce()
 {
     // Once a run each: the game goes on, and the records hold in memory until it ends.
-    if (!m_toldSetAside && !m_bestTimes->setAsidePath().isEmpty()) {
-        m_toldSetAside = true;
-        m_messages.show(m_host.hostWidget(),
-                        Message{tr("The best times file could not be read. It has been kept as \"%1\", and a new "
-                                   "one is started.")
-                                    .arg(QDir::toNativeSeparators(m_bestTimes->setAsidePath())),
-                                MsgButtons::Ok, true});
-    }
-    if (!m_toldHistorySetAside && !m_history->setAsidePath().isEmpty()) {
-        m_toldHistorySetAside = true;
-        m_messages.show(m_host.hostWidget(),
-                        Message{tr("The history of your games could not be read. It has been kept as \"%1\", and "
-                                   "a new one is started.")
-                                    .arg(QDir::toNativeSeparators(m_history->setAsidePath())),
-                                MsgButtons::Ok, true});
-    }
+    const auto tellOnce = [this](bool& told, bool trouble, const QString& text) {
+        if (told || !trouble)
+            return;
+        told = true;
+        m_messages.show(m_host.hostWidget(), Message{text, MsgButtons::Ok, true});
+    };
+    const QString bestAside = QDir::toNativeSeparators(m_bestTimes->setAsidePath());
+    tellOnce(m_toldSetAside, !bestAside.isEmpty(),
+             tr("The best times file could not be read. It has been kept as \"%1\", and a new one is started.")
+                 .arg(bestAside));
+    const QString historyAside = QDir::toNativeSeparators(m_history->setAsidePath());
+    tellOnce(m_toldHistorySetAside, !historyAside.isEmpty(),
+             tr("The history of your games could not be read. It has been kept as \"%1\", and a new one is "
+                "started.")
+                 .arg(historyAside));
     const QString problem = !m_bestTimes->problem().isEmpty() ? m_bestTimes->problem() : m_history->problem();
-    if (!m_toldSaveProblem && !problem.isEmpty()) {
-        m_toldSaveProblem = true;
-        m_messages.show(m_host.hostWidget(),
-                        Message{tr("Your best times cannot be kept for the next time you play: %1.").arg(problem),
-                                MsgButtons::Ok, true});
-    }
+    tellOnce(m_toldSaveProblem, !problem.isEmpty(),
+             tr("Your best times cannot be kept for the next time you play: %1.").arg(problem));
 }
 
 namespace {

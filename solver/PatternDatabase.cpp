@@ -464,7 +464,8 @@ bool PatternDatabase::save(const std::string& path, std::string& error) const
 }
 
 PatternDatabase PatternDatabase::loadOrBuild(const std::string& path, CacheReport* report,
-                                             const std::atomic<bool>* cancel)
+                                             const std::atomic<bool>* cancel,
+                                             const std::function<void()>& beforeBuilding)
 {
     CacheReport local;
     CacheReport& r = report ? *report : local;
@@ -474,6 +475,8 @@ PatternDatabase PatternDatabase::loadOrBuild(const std::string& path, CacheRepor
         r.loaded = true;
         return db;
     }
+    if (beforeBuilding)
+        beforeBuilding();
     db = build(cancel);
     if (db.empty())
         return db;
@@ -487,7 +490,8 @@ PatternDatabase PatternDatabase::loadOrBuild(const std::string& path, CacheRepor
 
 PatternDatabase PatternDatabase::loadInstalledOrBuild(const std::vector<std::string>& installed,
                                                       const std::string& cache, CacheReport* report,
-                                                      const std::atomic<bool>* cancel)
+                                                      const std::atomic<bool>* cancel,
+                                                      const std::function<void()>& beforeBuilding)
 {
     PatternDatabase db;
     std::string reasons;
@@ -500,7 +504,7 @@ PatternDatabase PatternDatabase::loadInstalledOrBuild(const std::vector<std::str
         }
         reasons += path + ": " + reason + "; ";
     }
-    db = loadOrBuild(cache, report, cancel);
+    db = loadOrBuild(cache, report, cancel, beforeBuilding);
     if (report && !report->loaded)
         report->reason = reasons + report->reason;
     return db;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,14 +89,17 @@ public:
 
     // The tables from the file at `path`, or made afresh and saved there when the file is
     // missing, short or fails its checks. Empty (and nothing saved) when cancelled.
+    // `beforeBuilding` is called when the tables have to be made (a few seconds), before that.
     static PatternDatabase loadOrBuild(const std::string& path, CacheReport* report = nullptr,
-                                       const std::atomic<bool>* cancel = nullptr);
+                                       const std::atomic<bool>* cancel = nullptr,
+                                       const std::function<void()>& beforeBuilding = nullptr);
 
     // The same, reading first the files at `installed` (made when the game was built; never
     // written), then the one at `cache`, which is made afresh when none of them holds good tables.
     static PatternDatabase loadInstalledOrBuild(const std::vector<std::string>& installed, const std::string& cache,
                                                 CacheReport* report = nullptr,
-                                                const std::atomic<bool>* cancel = nullptr);
+                                                const std::atomic<bool>* cancel = nullptr,
+                                                const std::function<void()>& beforeBuilding = nullptr);
 
     bool empty() const { return tables_[0].empty(); }
     std::size_t byteSize() const;
