@@ -161,7 +161,7 @@ void Form1::resumeKeptGame()
         return;
     const SavedGame kept = *m_keptGame;
     // The kept game's picture first: without it the game cannot go on as it was, and stays kept.
-    if (kept.picture != QLatin1String("builtin") && kept.picture != QLatin1String("none")) {
+    if (kept.picture != BestTimes::builtInPicture() && kept.picture != BestTimes::noPicture()) {
         const PictureResult result =
             pictures().obtain(PictureChannel::Frame, kept.picture, pictures().needs(m_image1->isHidden()));
         if (!result.picture) {
@@ -174,7 +174,7 @@ void Form1::resumeKeptGame()
         PicFileName = kept.picture;
         m_picture2->setPicture(result.picture);
         m_image1->setPicture(result.picture);
-    } else if (kept.picture == QLatin1String("none")) {
+    } else if (kept.picture == BestTimes::noPicture()) {
         PicFileName.clear();
         m_picture2->setPicture(nullptr);
         m_image1->setPicture(nullptr);
