@@ -16,7 +16,9 @@ UserFileRead readUserFile(const QString& path, qint64 maxBytes)
     // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        result.problem = errno == ENOENT ? UserFileProblem::Missing : UserFileProblem::Unreadable;
+        result.problem = errno == ENOENT                     ? UserFileProblem::Missing
+                         : errno == EACCES || errno == EPERM ? UserFileProblem::NotPermitted
+                                                             : UserFileProblem::Unreadable;
         return result;
     }
     struct stat st {};

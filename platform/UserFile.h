@@ -7,7 +7,8 @@
 
 namespace tobble {
 
-enum class UserFileProblem { None, Missing, NotAFile, TooLarge, Unreadable };
+// NotPermitted: the player's account may not read it (the file itself may be sound).
+enum class UserFileProblem { None, Missing, NotAFile, TooLarge, Unreadable, NotPermitted };
 
 struct UserFileRead {
     UserFileProblem problem = UserFileProblem::None;

@@ -119,7 +119,8 @@ CheckedWave readWaveFile(const QString& path)
             {UserFileProblem::Missing, "cannot be found"},
             {UserFileProblem::NotAFile, "is not an ordinary file"},
             {UserFileProblem::TooLarge, "is too large for a game sound"},
-            {UserFileProblem::Unreadable, "cannot be read"}};
+            {UserFileProblem::Unreadable, "cannot be read"},
+            {UserFileProblem::NotPermitted, "cannot be read (no permission)"}};
         wave.info = refuse(path, QString::fromLatin1(why.at(file.problem)));
         return wave;
     }

@@ -4,19 +4,30 @@
 #include "platform/UserFile.h"
 #include "storage/KeptFile.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace tobble {
 
 namespace {
 
 constexpr int kVersion = 1;
-// A best-times file is a few lines a picture; anything this large is not ours.
-constexpr qint64 kMaxBytes = 1024 * 1024;
+
+qint64 playedAt(const QJsonValue& v, bool& good)
+{
+    if (v.isUndefined())
+        return 0;  // written before the game kept when a picture was played: the oldest
+    const QDateTime at = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    good = good && at.isValid();
+    return at.isValid() ? at.toMSecsSinceEpoch() : 0;
+}
 
 // The records of one list in a file; false when one of them cannot be a real game, which makes
 // the file suspect, so that it is kept aside rather than rewritten.
@@ -28,25 +39,38 @@ bool parseList(const QJsonArray& list, BestTimes::Table& records)
         const QString picture = o.value("picture").toString();
         const double seconds = o.value("seconds").toDouble(-1);
         const int hits = o.value("hits").toInt(-1);
-        if (picture.isEmpty() || !std::isfinite(seconds) || seconds < 0 || seconds > 864000 || hits < 1) {
+        bool good = v.isObject() && !picture.isEmpty() && fitsPathLimit(picture) && std::isfinite(seconds)
+                    && seconds >= 0 && seconds <= 864000 && hits >= 1;
+        const qint64 played = playedAt(o.value("played"), good);
+        if (!good) {
             whole = false;
             continue;
         }
         records[picture] = BestTimes::Record{seconds, hits, o.value("timeWithHints").toBool(),
-                                             o.value("hitsWithHints").toBool()};
+                                             o.value("hitsWithHints").toBool(), played};
     }
     return whole;
 }
 
-// The records a file holds; false when the file as a whole is not ours.
+// The records a file holds; false when the file as a whole is not ours. A file of this version
+// has its list of records (and, since the records without hints were kept apart, that list too)
+// and nothing else: a list missing, misspelt or of another type is not read as "no records".
 bool parse(const QByteArray& bytes, BestTimes::Table& records, BestTimes::Table& withoutHints)
 {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject() || doc.object().value("version").toInt() != kVersion)
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
         return false;
-    const bool all = parseList(doc.object().value("records").toArray(), records);
-    return parseList(doc.object().value("withoutHints").toArray(), withoutHints) && all;
+    const QJsonObject o = doc.object();
+    if (o.value("version") != QJsonValue(kVersion) || !o.value("records").isArray())
+        return false;
+    if (o.contains("withoutHints") && !o.value("withoutHints").isArray())
+        return false;
+    for (const QString& key : o.keys())
+        if (key != QLatin1String("version") && key != QLatin1String("records") && key != QLatin1String("withoutHints"))
+            return false;
+    const bool all = parseList(o.value("records").toArray(), records);
+    return parseList(o.value("withoutHints").toArray(), withoutHints) && all;
 }
 
 QJsonArray listOf(const BestTimes::Table& records)
@@ -58,6 +82,8 @@ QJsonArray listOf(const BestTimes::Table& records)
             o.insert("timeWithHints", true);
         if (record.hitsWithHints)
             o.insert("hitsWithHints", true);
+        if (record.played > 0)
+            o.insert("played", QDateTime::fromMSecsSinceEpoch(record.played, Qt::UTC).toString(Qt::ISODateWithMs));
         list.append(o);
     }
     return list;
@@ -72,6 +98,7 @@ void keepBetter(BestTimes::Table& ours, const BestTimes::Table& theirs)
             ours[picture] = record;
             continue;
         }
+        it->second.played = std::max(it->second.played, record.played);
         if (record.seconds < it->second.seconds) {
             it->second.seconds = record.seconds;
             it->second.timeWithHints = record.timeWithHints;
@@ -84,19 +111,21 @@ void keepBetter(BestTimes::Table& ours, const BestTimes::Table& theirs)
 }
 
 // Offers one game to a list of records.
-BestTimes::Outcome offer(BestTimes::Table& records, const QString& picture, double seconds, int hits, bool hinted)
+BestTimes::Outcome offer(BestTimes::Table& records, const QString& picture, double seconds, int hits, bool hinted,
+                         qint64 now)
 {
     BestTimes::Outcome outcome;
     auto it = records.find(picture);
     if (it == records.end()) {
         outcome.first = true;
-        records[picture] = BestTimes::Record{seconds, hits, hinted, hinted};
+        records[picture] = BestTimes::Record{seconds, hits, hinted, hinted, now};
         return outcome;
     }
+    it->second.played = std::max(it->second.played, now);
     outcome.bestTime = seconds < it->second.seconds;
     outcome.fewestHits = hits < it->second.hits;
     if (outcome.bestTime)
-        it->second = BestTimes::Record{seconds, it->second.hits, hinted, it->second.hitsWithHints};
+        it->second = BestTimes::Record{seconds, it->second.hits, hinted, it->second.hitsWithHints, it->second.played};
     if (outcome.fewestHits) {
         it->second.hits = hits;
         it->second.hitsWithHints = hinted;
@@ -106,7 +135,9 @@ BestTimes::Outcome offer(BestTimes::Table& records, const QString& picture, doub
 
 }  // namespace
 
-BestTimes::BestTimes(QString path) : m_path(std::move(path))
+BestTimes::BestTimes(QString path) : BestTimes(std::move(path), Limits()) {}
+
+BestTimes::BestTimes(QString path, Limits limits) : m_path(std::move(path)), m_limits(limits)
 {
     readAndMerge();
 }
@@ -118,19 +149,19 @@ QString BestTimes::pathBeside(const QString& settingsFile)
 
 void BestTimes::readAndMerge()
 {
-    const UserFileRead file = readUserFile(m_path, kMaxBytes);
-    if (file.problem == UserFileProblem::Missing)
-        return;
-    Table read, readWithoutHints;
-    const bool whole = file.ok() && parse(file.bytes, read, readWithoutHints);
-    keepBetter(m_records, read);
-    keepBetter(m_withoutHints, readWithoutHints);
-    if (whole)
-        return;
-    // Not ours as it stands: what could be read is kept, and the file is set aside so nothing
-    // is lost when the next record is written.
-    if (const QString aside = setFileAside(m_path); !aside.isEmpty())
-        m_setAside = aside;
+    // What could be read is kept even from a file that is set aside.
+    const KeptFileCheck check = checkKeptFile(m_path, m_limits.bytes, [this](const QByteArray& bytes) {
+        Table read, readWithoutHints;
+        const bool whole = parse(bytes, read, readWithoutHints);
+        keepBetter(m_records, read);
+        keepBetter(m_withoutHints, readWithoutHints);
+        return whole;
+    });
+    if (!check.setAside.isEmpty())
+        m_setAside = check.setAside;
+    m_blocked = check.blocked;
+    if (!m_blocked.isEmpty())
+        m_problem = m_blocked;  // told when the records are next shown
 }
 
 BestTimes::Outcome BestTimes::add(const QString& picture, double seconds, int hits, bool* saved, int hints)
@@ -140,21 +171,22 @@ BestTimes::Outcome BestTimes::add(const QString& picture, double seconds, int hi
     if (lock.locked())
         readAndMerge();
     const bool hinted = hints > 0;
-    const Outcome outcome = offer(m_records, picture, seconds, hits, hinted);
-    bool plainChanged = false;
-    if (!hinted) {
-        const Outcome plain = offer(m_withoutHints, picture, seconds, hits, false);
-        plainChanged = plain.first || plain.bestTime || plain.fewestHits;
-    }
-    const bool changed = outcome.first || outcome.bestTime || outcome.fewestHits || plainChanged;
-    bool ok = true;
-    if (changed && lock.locked()) {
+    // This game is the most recent one, even when the clock has gone back.
+    qint64 now = QDateTime::currentMSecsSinceEpoch();
+    for (const auto& entry : m_records)
+        now = std::max(now, entry.second.played + 1);
+    const Outcome outcome = offer(m_records, picture, seconds, hits, hinted, now);
+    if (!hinted)
+        offer(m_withoutHints, picture, seconds, hits, false, now);
+    // Written after every game: when each picture was last played decides which give way when
+    // the file is full.
+    bool ok = false;
+    if (!lock.locked())
+        m_problem = lock.problem();  // writing without it could throw away another copy's record
+    else if (!m_blocked.isEmpty())
+        m_problem = m_blocked;
+    else
         ok = save();
-    } else if (changed) {
-        // Writing without the lock could throw away another copy's record.
-        ok = false;
-        m_problem = lock.problem();
-    }
     if (ok)
         m_problem.clear();
     if (saved)
@@ -162,11 +194,42 @@ BestTimes::Outcome BestTimes::add(const QString& picture, double seconds, int hi
     return outcome;
 }
 
+QByteArray BestTimes::trimmedFile()
+{
+    // A record without hints whose picture has no record at all cannot stand on its own.
+    for (auto it = m_withoutHints.begin(); it != m_withoutHints.end();)
+        it = m_records.count(it->first) ? std::next(it) : m_withoutHints.erase(it);
+    // The pictures in the order they give way: least recently played first, then by name, so
+    // that every copy of the game drops the same ones.
+    std::vector<std::pair<qint64, QString>> order;
+    for (const auto& [picture, record] : m_records)
+        order.emplace_back(record.played, picture);
+    std::sort(order.begin(), order.end());
+    std::size_t dropped = 0;
+    const auto drop = [&](std::size_t n) {
+        for (; n > 0 && m_records.size() > 1; --n, ++dropped) {
+            m_records.erase(order[dropped].second);
+            m_withoutHints.erase(order[dropped].second);
+        }
+    };
+    if (int(m_records.size()) > m_limits.pictures)
+        drop(m_records.size() - std::size_t(m_limits.pictures));
+    for (;;) {
+        const QByteArray bytes = QJsonDocument(QJsonObject{{"version", kVersion},
+                                                           {"records", listOf(m_records)},
+                                                           {"withoutHints", listOf(m_withoutHints)}})
+                                     .toJson(QJsonDocument::Compact);
+        if (bytes.size() <= m_limits.bytes || m_records.size() <= 1)
+            return bytes;
+        // Drop about as many pictures as the excess holds, at least one, and measure again.
+        const qint64 perPicture = std::max<qint64>(1, bytes.size() / qint64(m_records.size()));
+        drop(std::size_t((bytes.size() - m_limits.bytes) / perPicture + 1));
+    }
+}
+
 bool BestTimes::save()
 {
-    const QJsonDocument doc(
-        QJsonObject{{"version", kVersion}, {"records", listOf(m_records)}, {"withoutHints", listOf(m_withoutHints)}});
-    return writeWholeFile(m_path, doc.toJson(), m_problem);
+    return writeWholeFile(m_path, trimmedFile(), m_limits.bytes, m_problem);
 }
 
 }  // namespace tobble

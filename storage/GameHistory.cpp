@@ -17,23 +17,26 @@ namespace tobble {
 namespace {
 
 constexpr int kVersion = 1;
-// About a hundred bytes a game.
-constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 
 auto key(const GameHistory::Game& g)
 {
     return std::make_tuple(g.finished.toMSecsSinceEpoch(), g.picture, g.seconds, g.hits, g.hints, g.undos);
 }
 
-// The games a file holds; false when the file, or a game in it, cannot be ours.
+// The games a file holds; false when the file, or a game in it, cannot be ours. A file of this
+// version holds its list of games and nothing else: a list missing, misspelt or of another type
+// is not read as "no games".
 bool parse(const QByteArray& bytes, std::vector<GameHistory::Game>& games)
 {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject() || doc.object().value("version").toInt() != kVersion)
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
+    const QJsonObject file = doc.object();
+    if (file.value("version") != QJsonValue(kVersion) || !file.value("games").isArray() || file.size() != 2)
         return false;
     bool whole = true;
-    for (const QJsonValue& v : doc.object().value("games").toArray()) {
+    for (const QJsonValue& v : file.value("games").toArray()) {
         const QJsonObject o = v.toObject();
         GameHistory::Game g;
         g.picture = o.value("picture").toString();
@@ -42,7 +45,7 @@ bool parse(const QByteArray& bytes, std::vector<GameHistory::Game>& games)
         g.finished = QDateTime::fromString(o.value("finished").toString(), Qt::ISODateWithMs);
         g.hints = o.value("hints").toInt(-1);
         g.undos = o.value("undos").toInt(-1);
-        if (g.picture.isEmpty() || !std::isfinite(g.seconds) || g.seconds < 0 || g.seconds > 864000 || g.hits < 1
+        if (!v.isObject() || g.picture.isEmpty() || !fitsPathLimit(g.picture) || !std::isfinite(g.seconds) || g.seconds < 0 || g.seconds > 864000 || g.hits < 1
             || !g.finished.isValid() || g.hints < 0 || g.undos < 0) {
             whole = false;
             continue;
@@ -52,20 +55,22 @@ bool parse(const QByteArray& bytes, std::vector<GameHistory::Game>& games)
     return whole;
 }
 
-// `ours` and `theirs` together, each game once, oldest first, the newest kMaxGames.
-void merge(std::vector<GameHistory::Game>& ours, const std::vector<GameHistory::Game>& theirs)
+// `ours` and `theirs` together, each game once, oldest first, the newest `most`.
+void merge(std::vector<GameHistory::Game>& ours, const std::vector<GameHistory::Game>& theirs, int most)
 {
     ours.insert(ours.end(), theirs.begin(), theirs.end());
     std::sort(ours.begin(), ours.end(), [](const auto& a, const auto& b) { return key(a) < key(b); });
     ours.erase(std::unique(ours.begin(), ours.end(), [](const auto& a, const auto& b) { return key(a) == key(b); }),
                ours.end());
-    if (ours.size() > std::size_t(GameHistory::kMaxGames))
-        ours.erase(ours.begin(), ours.end() - GameHistory::kMaxGames);
+    if (ours.size() > std::size_t(most))
+        ours.erase(ours.begin(), ours.end() - most);
 }
 
 }  // namespace
 
-GameHistory::GameHistory(QString path) : m_path(std::move(path))
+GameHistory::GameHistory(QString path) : GameHistory(std::move(path), Limits()) {}
+
+GameHistory::GameHistory(QString path, Limits limits) : m_path(std::move(path)), m_limits(limits)
 {
     readAndMerge();
 }
@@ -85,15 +90,17 @@ std::vector<GameHistory::Game> GameHistory::gamesOf(const QString& picture) cons
 
 void GameHistory::readAndMerge()
 {
-    const UserFileRead file = readUserFile(m_path, kMaxBytes);
-    if (file.problem == UserFileProblem::Missing)
-        return;
-    std::vector<Game> read;
-    const bool whole = file.ok() && parse(file.bytes, read);
-    merge(m_games, read);
-    if (!whole)
-        if (const QString aside = setFileAside(m_path); !aside.isEmpty())
-            m_setAside = aside;
+    const KeptFileCheck check = checkKeptFile(m_path, m_limits.bytes, [this](const QByteArray& bytes) {
+        std::vector<Game> read;
+        const bool whole = parse(bytes, read);
+        merge(m_games, read, m_limits.games);
+        return whole;
+    });
+    if (!check.setAside.isEmpty())
+        m_setAside = check.setAside;
+    m_blocked = check.blocked;
+    if (!m_blocked.isEmpty())
+        m_problem = m_blocked;  // told when the records are next shown
 }
 
 bool GameHistory::add(const Game& game)
@@ -101,24 +108,42 @@ bool GameHistory::add(const Game& game)
     const KeptFileLock lock(m_path);
     if (lock.locked())
         readAndMerge();
-    merge(m_games, {game});
+    merge(m_games, {game}, m_limits.games);
     if (!lock.locked()) {
         // Writing without the lock could throw away another copy's game.
         m_problem = lock.problem();
         return false;
     }
-    QJsonArray list;
-    for (const Game& g : m_games)
-        list.append(QJsonObject{{"picture", g.picture},
-                                {"seconds", g.seconds},
-                                {"hits", g.hits},
-                                {"finished", g.finished.toUTC().toString(Qt::ISODateWithMs)},
-                                {"hints", g.hints},
-                                {"undos", g.undos}});
-    if (!writeWholeFile(m_path, QJsonDocument(QJsonObject{{"version", kVersion}, {"games", list}}).toJson(), m_problem))
+    if (!m_blocked.isEmpty()) {
+        m_problem = m_blocked;
+        return false;
+    }
+    if (!writeWholeFile(m_path, trimmedFile(), m_limits.bytes, m_problem))
         return false;
     m_problem.clear();
     return true;
+}
+
+QByteArray GameHistory::trimmedFile()
+{
+    for (;;) {
+        QJsonArray list;
+        for (const Game& g : m_games)
+            list.append(QJsonObject{{"picture", g.picture},
+                                    {"seconds", g.seconds},
+                                    {"hits", g.hits},
+                                    {"finished", g.finished.toUTC().toString(Qt::ISODateWithMs)},
+                                    {"hints", g.hints},
+                                    {"undos", g.undos}});
+        const QByteArray bytes =
+            QJsonDocument(QJsonObject{{"version", kVersion}, {"games", list}}).toJson(QJsonDocument::Compact);
+        if (bytes.size() <= m_limits.bytes || m_games.size() <= 1)
+            return bytes;
+        // Drop about as many of the oldest games as the excess holds, at least one, and measure again.
+        const qint64 perGame = std::max<qint64>(1, bytes.size() / qint64(m_games.size()));
+        const qint64 n = std::min<qint64>((bytes.size() - m_limits.bytes) / perGame + 1, qint64(m_games.size()) - 1);
+        m_games.erase(m_games.begin(), m_games.begin() + n);
+    }
 }
 
 }  // namespace tobble

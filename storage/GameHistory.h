@@ -19,9 +19,18 @@ public:
         int undos = 0;
     };
 
+    // How much the file holds: the newest this many games, in a file of at most this many bytes,
+    // the same figure for reading and for writing; older games give way.
+    struct Limits {
+        int games = 5000;
+        qint64 bytes = 24 * 1024 * 1024;  // 5,000 games with paths as long as the system allows
+    };
+
     // Reads the file at `path`; a missing file is an empty history. A file that cannot be ours
-    // is set aside, renamed beside it, and the history starts empty.
+    // is set aside, renamed beside it, and the history starts empty. A file the player may not
+    // read, or one that cannot be set aside, is left as it is and never written.
     explicit GameHistory(QString path);
+    GameHistory(QString path, Limits limits);
     // <settings folder>/History.json.
     static QString pathBeside(const QString& settingsFile);
 
@@ -37,16 +46,18 @@ public:
     QString setAsidePath() const { return m_setAside; }
     QString problem() const { return m_problem; }
 
-    // The newest games kept; older ones give way.
-    static constexpr int kMaxGames = 5000;
-
 private:
     void readAndMerge();
 
+    // The games as the file holds them, older ones dropped until it fits the limit.
+    QByteArray trimmedFile();
+
     QString m_path;
+    Limits m_limits;
     std::vector<Game> m_games;
     QString m_setAside;
     QString m_problem;
+    QString m_blocked;  // why the file is not written now (it could not be read or set aside)
 };
 
 }  // namespace tobble

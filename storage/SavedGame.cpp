@@ -4,12 +4,14 @@
 #include "platform/UserFile.h"
 #include "storage/KeptFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
+#include <utility>
 
 namespace tobble {
 
@@ -48,7 +50,7 @@ std::optional<SavedGame> parse(const QByteArray& bytes)
     const auto hits = wholeNumber(o.value("hits"), 0, INT16_MAX);
     const auto hints = wholeNumber(o.value("hints"), 0, INT16_MAX);
     const auto undos = wholeNumber(o.value("undos"), 0, INT16_MAX);
-    if (game.picture.isEmpty() || !showNumber.isBool() || !hideImage.isBool() || !seconds.isDouble()
+    if (game.picture.isEmpty() || !fitsPathLimit(game.picture) || !showNumber.isBool() || !hideImage.isBool() || !seconds.isDouble()
         || !std::isfinite(seconds.toDouble()) || seconds.toDouble() < 0 || tiles.size() != 16 || !hits || !hints
         || !undos || !o.value("trail").isArray())
         return std::nullopt;
@@ -85,14 +87,32 @@ QString SavedGameFile::pathBeside(const QString& settingsFile)
 
 std::optional<SavedGame> SavedGameFile::read()
 {
-    const UserFileRead file = readUserFile(m_path, kMaxBytes);
-    if (file.problem == UserFileProblem::Missing)
-        return std::nullopt;
-    std::optional<SavedGame> game = file.ok() ? parse(file.bytes) : std::nullopt;
-    if (!game)
-        setAside();
+    m_problem.clear();
+    std::optional<SavedGame> game;
+    QByteArray bytes;
+    const KeptFileCheck check = checkKeptFile(m_path, kMaxBytes, [&](const QByteArray& read) {
+        game = parse(read);
+        bytes = read;
+        return game.has_value();
+    });
+    if (!check.setAside.isEmpty())
+        m_setAside = check.setAside;
+    m_problem = check.blocked;
+    m_notPermitted = check.notPermitted;
+    m_ours = game ? bytes : QByteArray();
     return game;
 }
+
+namespace {
+
+// Whether the file at `path` still holds `ours` (or nothing at all, when `ours` is empty).
+bool stillHolds(const QString& path, const QByteArray& ours)
+{
+    const UserFileRead now = readUserFile(path, kMaxBytes);
+    return now.problem == UserFileProblem::Missing ? ours.isEmpty() : now.ok() && now.bytes == ours;
+}
+
+}  // namespace
 
 bool SavedGameFile::write(const SavedGame& game)
 {
@@ -110,18 +130,55 @@ bool SavedGameFile::write(const SavedGame& game)
         m_problem = lock.problem();
         return false;
     }
-    return writeWholeFile(m_path, QJsonDocument(o).toJson(QJsonDocument::Compact), m_problem);
+    if (!stillHolds(m_path, m_ours) && !stillHolds(m_path, QByteArray())) {
+        // Something this copy did not read or write: a game another copy kept, which stays, or
+        // a file that is no game, which is set aside first.
+        const KeptFileCheck check =
+            checkKeptFile(m_path, kMaxBytes, [](const QByteArray& bytes) { return parse(bytes).has_value(); });
+        if (!check.setAside.isEmpty())
+            m_setAside = check.setAside;
+        if (!check.blocked.isEmpty()) {
+            m_problem = check.blocked;
+            return false;
+        }
+        if (check.setAside.isEmpty()) {
+            m_problem = QStringLiteral("another copy of the game has kept its own game in \"%1\"")
+                            .arg(QDir::toNativeSeparators(m_path));
+            return false;
+        }
+    }
+    const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    if (!writeWholeFile(m_path, bytes, kMaxBytes, m_problem))
+        return false;
+    m_ours = bytes;
+    return true;
 }
 
 void SavedGameFile::remove()
 {
-    QFile::remove(m_path);
+    const QByteArray ours = std::exchange(m_ours, QByteArray());
+    if (ours.isEmpty())
+        return;
+    const KeptFileLock lock(m_path);
+    if (lock.locked() && stillHolds(m_path, ours))
+        QFile::remove(m_path);
 }
 
 void SavedGameFile::setAside()
 {
+    const QByteArray ours = std::exchange(m_ours, QByteArray());
+    const KeptFileLock lock(m_path);
+    if (!lock.locked()) {
+        m_problem = lock.problem();
+        return;
+    }
+    if (!ours.isEmpty() && !stillHolds(m_path, ours))
+        return;  // another copy's game since: not this one to judge
     if (const QString aside = setFileAside(m_path); !aside.isEmpty())
         m_setAside = aside;
+    else
+        m_problem = QStringLiteral("\"%1\" cannot be set aside (%2), so it is left as it is")
+                        .arg(QDir::toNativeSeparators(m_path), folderProblem(QFileInfo(m_path).absolutePath()));
 }
 
 }  // namespace tobble

@@ -1,6 +1,7 @@
 // The records file: damaged or foreign files set aside, never blocking, and records that only
 // ever get better when two copies of the game share it.
 #include "storage/BestTimes.h"
+#include "storage/GameHistory.h"
 #include "tests/support/Files.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ private slots:
     void strangeFilesNeverBlock();
     void twoCopiesKeepTheBetter_data();
     void twoCopiesKeepTheBetter();
+    void copiesWritingAtOnceLoseNothing_data();
     void copiesWritingAtOnceLoseNothing();
     void failedSaveIsReported();
 };
@@ -49,7 +51,12 @@ void TestBestTimes::damagedFileSetAside_data()
         << QByteArray(R"({"version":1,"records":[{"picture":"none","seconds":-5,"hits":0},)"
                       R"({"picture":"builtin","seconds":30.5,"hits":40}]})")
         << 1;
-    QTest::newRow("too large") << QByteArray(2 * 1024 * 1024, ' ') << 0;
+    QTest::newRow("spaces only") << QByteArray(2 * 1024 * 1024, ' ') << 0;
+    // of this version but another shape: once read as "no records" and written over
+    QTest::newRow("records missing") << QByteArray(R"({"version":1})") << 0;
+    QTest::newRow("records misspelt") << QByteArray(R"({"version":1,"recrods":[{"picture":"none","seconds":5,"hits":9}]})") << 0;
+    QTest::newRow("records of another type") << QByteArray(R"({"version":1,"records":{"picture":"none"}})") << 0;
+    QTest::newRow("second list of another type") << QByteArray(R"({"version":1,"records":[],"withoutHints":5})") << 0;
 }
 
 // Fault: a damaged, foreign or over-sized file lost every record at the next win, with no copy
@@ -150,13 +157,21 @@ void TestBestTimes::twoCopiesKeepTheBetter()
     QCOMPARE(copyB.records().at(BestTimes::builtInPicture()).seconds, seconds);
 }
 
-// Copies of the game finishing at the same moment, as separate processes: every one's record is
-// in the file afterwards.
+void TestBestTimes::copiesWritingAtOnceLoseNothing_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("two") << 2;
+    QTest::newRow("sixteen") << 16;
+}
+
+// Copies of the game finishing at the same moment, as separate processes: every one's record and
+// game is in the files afterwards. Fault: with eight or more, some waited for the lock in vain.
 void TestBestTimes::copiesWritingAtOnceLoseNothing()
 {
+    QFETCH(int, count);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
-    constexpr int kCopies = 6;
+    const int kCopies = count;
     std::vector<std::unique_ptr<QProcess>> copies;
     for (int i = 0; i < kCopies; ++i) {
         auto p = std::make_unique<QProcess>();
@@ -172,6 +187,7 @@ void TestBestTimes::copiesWritingAtOnceLoseNothing()
         QCOMPARE(p->exitCode(), 0);
     }
     QCOMPARE(int(BestTimes(path).records().size()), kCopies);
+    QCOMPARE(int(GameHistory(GameHistory::pathBeside(path)).games().size()), kCopies);
 }
 
 // A write that fails says so and why; the game goes on with its records in memory.
@@ -188,19 +204,22 @@ void TestBestTimes::failedSaveIsReported()
     QCOMPARE(records.records().at(BestTimes::noPicture()).hits, 20);
 }
 
-// The test program doubles as one copy of the game: --copy FILE PICTURE reads the file, waits
-// for a line on its standard input, then offers one record.
+// The test program doubles as one copy of the game: --copy FILE PICTURE reads the records and
+// the history beside them, waits for a line on its standard input, then finishes one game.
 int main(int argc, char** argv)
 {
     if (argc == 4 && QByteArray(argv[1]) == "--copy") {
         QCoreApplication app(argc, argv);
-        BestTimes records(QString::fromLocal8Bit(argv[2]));
+        const QString path = QString::fromLocal8Bit(argv[2]), picture = QString::fromLocal8Bit(argv[3]);
+        BestTimes records(path);
+        GameHistory history(GameHistory::pathBeside(path));
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly) || in.readLine().isEmpty())
             return 2;
         bool saved = false;
-        records.add(QString::fromLocal8Bit(argv[3]), 30, 60, &saved);
-        return saved ? 0 : 1;
+        records.add(picture, 30, 60, &saved);
+        const bool kept = history.add(GameHistory::Game{picture, 30, 60, QDateTime::currentDateTimeUtc(), 0, 0});
+        return saved && kept ? 0 : 1;
     }
     QCoreApplication app(argc, argv);
     TestBestTimes test;
