@@ -110,5 +110,8 @@ int main(int argc, char* argv[])
             std::printf("sound player: %s\n", player.isEmpty() ? "not found" : qPrintable(player));
             QCoreApplication::exit(player.isEmpty() ? 1 : status);
         });
-    return app.exec();
+    const int status = app.exec();
+    // However many more stop signals come, the end goes on in order with the game's own status.
+    endSignals.holdUntilExit();
+    return status;
 }

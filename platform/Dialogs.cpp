@@ -8,11 +8,27 @@
 
 namespace tobble {
 
+QString boundedBoxText(const QString& text)
+{
+    // A path read from a file may be as long as the file: a box shows the two ends of a long line
+    // and the first lines of a long text, so that laying it out never freezes the window.
+    constexpr int kLineChars = 300, kLines = 30;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() > kLines) {
+        lines = lines.mid(0, kLines);
+        lines << QStringLiteral("\u2026");
+    }
+    for (QString& line : lines)
+        if (line.size() > kLineChars)
+            line = line.left(kLineChars / 2) + QStringLiteral("\u2026") + line.right(kLineChars / 2);
+    return lines.join(QLatin1Char('\n'));
+}
+
 int QtMessageBox::show(QWidget* parent, const Message& message)
 {
     QMessageBox box(parent);
     box.setWindowTitle(message.title);
-    box.setText(message.text);
+    box.setText(boundedBoxText(message.text));
     box.setIcon(message.informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
     if (message.buttons == MsgButtons::OkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

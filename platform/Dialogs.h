@@ -34,6 +34,10 @@ public:
     virtual int exec(QDialog& dialog) = 0;
 };
 
+// The text a box shows of `text`: long lines cut in the middle, and a long text after its first
+// lines, so that no file's contents can make a box of unbounded size.
+QString boundedBoxText(const QString& text);
+
 class QtMessageBox final : public MessageBoxService {
 public:
     int show(QWidget* parent, const Message& message) override;

@@ -4,6 +4,7 @@
 #include <QSocketNotifier>
 #include <array>
 #include <csignal>
+#include <utility>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,7 +23,8 @@ void wake(int)
 {
     const int saved = errno;
     const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_wake[0], &byte, 1);
+    if (const int fd = g_wake[0]; fd >= 0)
+        [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);
     errno = saved;
 }
 
@@ -50,6 +52,15 @@ EndSignals::EndSignals(std::function<void()> onEnd, QObject* parent) : QObject(p
     }
 }
 
+void EndSignals::holdUntilExit()
+{
+    for (std::size_t i = 0; i < kSignals.size(); ++i) {
+        if (g_taken[i])
+            ::signal(kSignals[i], SIG_IGN);
+        g_taken[i] = false;  // nothing to give back: the process is ending
+    }
+}
+
 EndSignals::~EndSignals()
 {
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
@@ -59,9 +70,10 @@ EndSignals::~EndSignals()
     }
     if (g_wake[0] >= 0) {
         delete m_notifier;
-        ::close(g_wake[0]);
-        ::close(g_wake[1]);
-        g_wake = {-1, -1};
+        // A handler still in place must not write into whatever file takes the number next.
+        const std::array<int, 2> wake = std::exchange(g_wake, {-1, -1});
+        ::close(wake[0]);
+        ::close(wake[1]);
     }
 }
 

@@ -16,6 +16,11 @@ public:
     explicit EndSignals(std::function<void()> onEnd, QObject* parent = nullptr);
     ~EndSignals() override;
 
+    // The game is ending: from now until the process is gone, a further stop signal changes
+    // nothing (the game in play is kept already, and the end is under way). Without this, a
+    // second Ctrl+C during the last steps would end the game with the signal's status.
+    void holdUntilExit();
+
 private:
     std::function<void()> m_onEnd;
     QSocketNotifier* m_notifier = nullptr;

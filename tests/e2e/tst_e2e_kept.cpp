@@ -43,6 +43,19 @@ bool stopBySignal(QProcess& game)
     return game.waitForFinished(10000) && game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0;
 }
 
+// Stop signals, SIGINT and SIGTERM in turn, sent every few milliseconds until the game is gone:
+// those that reach it while it is ending must not cut the end short.
+bool stopBySignalStorm(QProcess& game)
+{
+    const pid_t pid = pid_t(game.processId());
+    for (int n = 0; n < 2000; ++n) {
+        ::kill(pid, n % 2 ? SIGTERM : SIGINT);
+        if (game.waitForFinished(5))
+            return game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 class TestKeptGame : public QObject {
@@ -104,8 +117,9 @@ void TestKeptGame::signalKeepsTheGameAndRestartResumesIt()
     keyIn(window, kQuiet, {"p"});
     QVERIFY(QTest::qWaitFor([&] { return facesOnBoard(grabOf(window)) == faces; }, 5000));
 
-    // Stopped again: the clock went on from where it stood, and stood still while paused.
-    QVERIFY(stopBySignal(again));
+    // Stopped again, by signal after signal: the end still goes in order, status 0, and the clock
+    // went on from where it stood, and stood still while paused.
+    QVERIFY2(stopBySignalStorm(again), "a storm of stop signals ends the game with status 0");
     const QJsonObject second = keptGame(home.path());
     QCOMPARE(second.value("tiles"), first.value("tiles"));
     QCOMPARE(second.value("hits"), first.value("hits"));

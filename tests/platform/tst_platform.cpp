@@ -69,6 +69,7 @@ class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void endSignalsLeaveIgnoredSignalsAlone();
+    void boxTextIsBounded();
     void timerTicksEveryInterval();
     void timerRestartsWhenEnabledOrChanged();
     void timerZeroIntervalNeverTicks();
@@ -382,6 +383,42 @@ void TestPlatform::endSignalsLeaveIgnoredSignalsAlone()
     QVERIFY(handlerOf(SIGTERM) == SIG_DFL);
     QVERIFY(handlerOf(SIGHUP) == SIG_IGN);
     ::signal(SIGHUP, SIG_DFL);
+
+    // Fault: a second Ctrl+C while the game was ending killed it with the signal's status. Once
+    // the end is under way, stop signals change nothing, to the very end of the process.
+    {
+        EndSignals told([&ends] { ++ends; });
+        told.holdUntilExit();
+        ::raise(SIGINT);
+        ::raise(SIGTERM);
+    }
+    QVERIFY(handlerOf(SIGINT) == SIG_IGN);
+    QVERIFY(handlerOf(SIGTERM) == SIG_IGN);
+    QCOMPARE(ends, 1);
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
+}
+
+// Fault: a kept game naming a 900,000-character picture froze the window for seconds when its
+// whole path went into a box. A box shows the two ends of a long line, and only so many lines.
+void TestPlatform::boxTextIsBounded()
+{
+    const QString path = QStringLiteral("/start-") + QString(900000, QLatin1Char('a')) + QStringLiteral("-end.jpg");
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBox service;
+    service.show(nullptr, Message{QStringLiteral("The picture \"%1\" cannot be opened.").arg(path), MsgButtons::Ok});
+    QVERIFY(shown.size() < 1000);
+    QVERIFY(shown.startsWith(QStringLiteral("The picture \"/start-")));
+    QVERIFY(shown.endsWith(QStringLiteral("-end.jpg\" cannot be opened.")));
+    const QString many = QStringLiteral("line\n").repeated(100000);
+    QVERIFY(boundedBoxText(many).size() < 1000);
+    QCOMPARE(boundedBoxText(QStringLiteral("Do you want to new game ?")), QStringLiteral("Do you want to new game ?"));
 }
 
 QTEST_MAIN(TestPlatform)
