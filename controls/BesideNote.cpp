@@ -1,14 +1,17 @@
 // Notes beside the board: the hint's, the kept game's.
 #include "controls/BesideNote.h"
 
+#include "controls/Look.h"
+
 #include <QLabel>
-#include <QToolTip>
+#include <algorithm>
 
 namespace tobble {
 
 void styleAsNote(QLabel* note)
 {
-    note->setPalette(QToolTip::palette());
+    // In the window's own light colours, whatever the desktop's are.
+    note->setPalette(lightLook());
     note->setAutoFillBackground(true);
     note->setFrameShape(QFrame::Box);
     note->setMargin(3);

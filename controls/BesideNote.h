@@ -7,7 +7,7 @@ class QLabel;
 
 namespace tobble {
 
-// Gives `note` the look: tooltip colours, a thin box, a small margin.
+// Gives `note` the look: the window's light colours, a thin box, a small margin.
 void styleAsNote(QLabel* note);
 
 // Places `note` (a child of the window) beside `board` (the board's rectangle in the window):

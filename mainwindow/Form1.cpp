@@ -75,7 +75,7 @@ int16_t keyCodeFor(int qtKey)
 
 QColor systemWindowColour()
 {
-    return QApplication::palette().color(QPalette::Base);
+    return lightLook().color(QPalette::Base);
 }
 
 }  // namespace
@@ -89,10 +89,11 @@ Form1::Form1(Form1Services services, QWidget* parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setClientWidthTwips(form1::kClientWidth);
     setAutoFillBackground(true);
-    // The window is white whatever the desktop's colours, so the text drawn straight on it (the
-    // option boxes, the read-outs) is black whatever they are too: under a dark desktop palette
-    // it would be light on white.
-    QPalette pal = palette();
+    // The window is white and its controls wear the light desktop's colours whatever the
+    // desktop's own are: under a dark desktop the option boxes would turn into dark squares and
+    // the credit line dark grey, on a window that stays white. Its controls, made below, take
+    // these colours from it.
+    QPalette pal = lightLook();
     pal.setColor(QPalette::Window, Qt::white);
     for (auto group : {QPalette::Active, QPalette::Inactive})
         pal.setColor(group, QPalette::WindowText, Qt::black);
