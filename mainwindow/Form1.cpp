@@ -129,6 +129,9 @@ Form1::Form1(Form1Services services, QWidget* parent)
     // The tiles and command buttons draw their own focus ring; over the other stops it is laid.
     m_focusRing = new FocusRingOverlay(this);
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocusRing(now); });
+    // The ring shows only while the keyboard, not the mouse, moved the focus last.
+    m_ringWatch = connect(&FocusRingWatch::instance(), &FocusRingWatch::changed, this,
+                          [this] { showFocusRing(QApplication::focusWidget()); });
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
     m_playerHelp = std::make_unique<PlayerHelp>(*this, m_services.timers, m_services.messages,
@@ -141,6 +144,7 @@ Form1::~Form1()
 {
     // The controls going with the window move the focus: nothing of the window may answer that.
     disconnect(m_focusWatch);
+    disconnect(m_ringWatch);
     if (qApp)
         qApp->removeEventFilter(this);
 }
@@ -749,6 +753,8 @@ void Form1::showFocusRing(QWidget* focused)
         target = focused;
     else if (focused == m_complete)
         target = m_picture2;  // the box lies out of sight inside the frame: the frame shows the focus
+    if (!showsFocusRing(focused))
+        target = nullptr;
     if (target != m_focusRing->target() || (target && !m_focusRing->isVisible()))
         m_focusRing->showOn(target);
 }

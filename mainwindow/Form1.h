@@ -247,6 +247,7 @@ private:
     HowToPlay* m_howToPlay = nullptr;            // a child of the window
     QPointer<FocusRingOverlay> m_focusRing;      // over the focused stop that cannot draw its own
     QMetaObject::Connection m_focusWatch;
+    QMetaObject::Connection m_ringWatch;
 
     ClickLabel* m_pauseCover = nullptr;
     ClickLabel* m_keptNote = nullptr;
