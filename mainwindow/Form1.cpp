@@ -391,6 +391,8 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
     m_label1[0]->adjustSize();
     MoveTile(press.move.NewRow, press.move.NewCol, press.home, press.from);
     m_keyboardAccess->tilePressed(Index, byPlayer);
+    if (byPlayer)
+        m_playerHelp->boardChanged();  // the hint's note has had its say
     if (press.completes && IsSolved()) {
         m_timer1->setEnabled(false);
         setTopmost(false);
@@ -478,6 +480,7 @@ void Form1::Timer3_Timer()
             ws.blnKeysEnabled = true;
             setTopmost(false);
             m_timer1->setEnabled(true);
+            m_playerHelp->boardChanged();  // a note to wait for the scramble is over
             // A pause asked for during the scramble begins now.
             if (m_pauseAfterScramble) {
                 m_pauseAfterScramble = false;

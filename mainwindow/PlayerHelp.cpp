@@ -107,6 +107,11 @@ void PlayerHelp::newGame()
     m_hint->newGame();
 }
 
+void PlayerHelp::boardChanged()
+{
+    m_hint->boardChanged();
+}
+
 QString PlayerHelp::currentPicture() const
 {
     if (!m_host.pictureFile().isEmpty())
