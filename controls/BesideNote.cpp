@@ -17,7 +17,7 @@ void styleAsNote(QLabel* note)
     note->setMargin(3);
 }
 
-void placeBesideBoard(QLabel* note, const QRect& board, NoteEdge edge)
+void placeBesideBoard(QLabel* note, const QRect& board, NoteEdge edge, const QList<QRect>& keepClear)
 {
     constexpr int kGap = 4;
     const int windowWidth = note->parentWidget()->width();
@@ -35,7 +35,11 @@ void placeBesideBoard(QLabel* note, const QRect& board, NoteEdge edge)
         note->setFixedWidth(room);
         note->resize(room, note->heightForWidth(room));
     }
-    note->move(kGap, board.bottom() + 1 + kGap);
+    QRect at(QPoint(kGap, board.bottom() + 1 + kGap), note->size());
+    for (const QRect& clear : keepClear)
+        if (at.intersects(clear))
+            at.moveBottom(std::max(clear.top() - 1, at.height() - 1));
+    note->move(at.topLeft());
 }
 
 }  // namespace tobble

@@ -8,6 +8,7 @@
 #include "controls/WindowFrame.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/Form1Layout.h"
+#include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
 #include "mainwindow/PlayerHelp.h"
@@ -125,7 +126,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     keyed.credit = m_text1;
     keyed.complete = m_complete;
     m_keyboardAccess = new KeyboardAccess(*this, keyed);
-    m_howToPlay = new HowToPlay(this);
+    m_howToPlay = new HowToPlay(*this);
     // The tiles and command buttons draw their own focus ring; over the other stops it is laid.
     m_focusRing = new FocusRingOverlay(this);
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocusRing(now); });
@@ -306,6 +307,8 @@ void Form1::Form_Load()
     ws.blnBoardLoaded = true;
     m_image1->setVisible(true);
     offerKeptGame();
+    placeStartNote();
+    m_startNote->show();
 }
 
 void Form1::Form_Unload()
@@ -532,6 +535,8 @@ void Form1::Image3_Click(int16_t Index)
     switch (Index) {
     case CmdNewGame:
         m_pauseAfterScramble = false;
+        m_pausedFor = nullptr;
+        m_startNote->hide();
         dropKeptGame();
         m_check2->setChecked(false);
         Check2_Click();
@@ -637,6 +642,7 @@ void Form1::changeEvent(QEvent* event)
         if (m_game.isPaused())
             goOn();
         m_pauseAfterScramble = false;
+        m_pausedFor = nullptr;
     }
 }
 
@@ -708,6 +714,11 @@ void Form1::Check1_Click()
 void Form1::Check2_Click()
 {
     setClientWidthTwips(m_check2->isChecked() ? form1::kNarrowClientWidth : form1::kWideClientWidth);
+    // The notes beside the board move to their place in the window's new width.
+    if (m_startNote && m_startNote->isVisible())
+        placeStartNote();
+    if (m_playerHelp)
+        m_playerHelp->hint().placeNoteAgain();
 }
 
 void Form1::Timer4_Timer()
