@@ -1,20 +1,23 @@
 // Notes beside the board: the hint's, the kept game's.
 #include "controls/BesideNote.h"
 
+#include "controls/Look.h"
+
 #include <QLabel>
-#include <QToolTip>
+#include <algorithm>
 
 namespace tobble {
 
 void styleAsNote(QLabel* note)
 {
-    note->setPalette(QToolTip::palette());
+    // In the window's own light colours, whatever the desktop's are.
+    note->setPalette(lightLook());
     note->setAutoFillBackground(true);
     note->setFrameShape(QFrame::Box);
     note->setMargin(3);
 }
 
-void placeBesideBoard(QLabel* note, const QRect& board, NoteEdge edge)
+void placeBesideBoard(QLabel* note, const QRect& board, NoteEdge edge, const QList<QRect>& keepClear)
 {
     constexpr int kGap = 4;
     const int windowWidth = note->parentWidget()->width();
@@ -32,7 +35,11 @@ void placeBesideBoard(QLabel* note, const QRect& board, NoteEdge edge)
         note->setFixedWidth(room);
         note->resize(room, note->heightForWidth(room));
     }
-    note->move(kGap, board.bottom() + 1 + kGap);
+    QRect at(QPoint(kGap, board.bottom() + 1 + kGap), note->size());
+    for (const QRect& clear : keepClear)
+        if (at.intersects(clear))
+            at.moveBottom(std::max(clear.top() - 1, at.height() - 1));
+    note->move(at.topLeft());
 }
 
 }  // namespace tobble

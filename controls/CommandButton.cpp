@@ -94,6 +94,7 @@ bool isPressKey(const QKeyEvent* event)
 CommandButton::CommandButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
 {
     usePressableAccessibility("tobble::CommandButton");
+    FocusRingWatch::instance();
     // The caption is painted by the label beneath; the text here names the button for
     // assistive technology.
     setText(caption);
@@ -116,7 +117,7 @@ QSize CommandButton::sizeHint() const
 
 void CommandButton::paintEvent(QPaintEvent*)
 {
-    if (!hasFocus())
+    if (!showsFocusRing(this))
         return;
     // The game's focus ring, just inside the lighter rim of the purple face.
     QPainter painter(this);

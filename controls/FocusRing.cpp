@@ -1,7 +1,9 @@
 // The focus ring.
 #include "controls/FocusRing.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace tobble {
@@ -10,7 +12,78 @@ namespace {
 constexpr qreal kBand = 2;  // each colour's width
 const QColor kLight(255, 255, 255);
 const QColor kDark(20, 20, 20);
+// Kept on each window: the keyboard moved the focus there last.
+const char* const kKeyboardLast = "tobbleKeyboardFocus";
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
 }  // namespace
+
+bool showsFocusRing(const QWidget* widget)
+{
+    return widget && widget->hasFocus() && widget->window()->property(kKeyboardLast).toBool();
+}
+
+FocusRingWatch& FocusRingWatch::instance()
+{
+    static FocusRingWatch* watch = new FocusRingWatch;  // lives as long as the application
+    return *watch;
+}
+
+FocusRingWatch::FocusRingWatch() : QObject(QCoreApplication::instance())
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FocusRingWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        m_arrowLast = isArrow(static_cast<QKeyEvent*>(event)->key());
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        m_arrowLast = false;
+        if (auto* widget = qobject_cast<QWidget*>(watched))
+            setKeyboardLast(widget->window(), false);
+        break;
+    case QEvent::FocusIn:
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::TabFocusReason:
+            case Qt::BacktabFocusReason:
+            case Qt::ShortcutFocusReason:
+                setKeyboardLast(widget->window(), true);
+                break;
+            case Qt::MouseFocusReason:
+                setKeyboardLast(widget->window(), false);
+                break;
+            case Qt::OtherFocusReason:
+                if (m_arrowLast)  // an arrow key moved it (between option buttons, say)
+                    setKeyboardLast(widget->window(), true);
+                break;
+            default:  // the window opening or active again, a menu closing: as it was
+                break;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusRingWatch::setKeyboardLast(QWidget* window, bool keyboard)
+{
+    if (!window || window->property(kKeyboardLast).toBool() == keyboard)
+        return;
+    window->setProperty(kKeyboardLast, keyboard);
+    if (QWidget* focused = window->focusWidget())
+        focused->update();
+    emit changed(window);
+}
 
 void paintFocusRing(QPainter& painter, const QRectF& outer, qreal radius)
 {

@@ -12,6 +12,31 @@ namespace tobble {
 // Paints the ring just inside `outer`: two pixels of white outside, two of near-black inside.
 void paintFocusRing(QPainter& painter, const QRectF& outer, qreal radius = 0);
 
+// Whether `widget` wears the ring now: it has the focus, and in its window the keyboard moved
+// the focus last (Tab, Shift+Tab, an arrow key, a shortcut), not the mouse. A click puts the ring
+// away, the next Tab brings it back; the window opening or becoming active again changes neither.
+bool showsFocusRing(const QWidget* widget);
+
+// Follows how the focus moves in every window of the game, for showsFocusRing. Made with the
+// first control that draws the ring.
+class FocusRingWatch : public QObject {
+    Q_OBJECT
+public:
+    static FocusRingWatch& instance();
+
+signals:
+    // The keyboard or the mouse took over in `window`: its ring shows or goes.
+    void changed(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FocusRingWatch();
+    void setKeyboardLast(QWidget* window, bool keyboard);
+    bool m_arrowLast = false;  // the last key pressed was an arrow key (which may move the focus)
+};
+
 // A ring laid over a control whose own picture or children would hide its focus: it follows
 // the control it is shown on and lets every click through.
 class FocusRingOverlay : public QWidget {

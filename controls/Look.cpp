@@ -38,6 +38,36 @@ QImage buttonFace(bool pressed)
     return QImage(pressed ? QStringLiteral(":/buttons/pressed.jpg") : QStringLiteral(":/buttons/normal.jpg"));
 }
 
+QPalette lightLook()
+{
+    const QColor black(0, 0, 0), white(255, 255, 255), face(239, 239, 239), grey(190, 190, 190);
+    // window text, button, light, dark, mid, text, bright text, base, window
+    QPalette look(black, face, white, QColor(159, 159, 159), QColor(184, 184, 184), black, white, white, face);
+    look.setColor(QPalette::Midlight, QColor(202, 202, 202));
+    look.setColor(QPalette::Shadow, QColor(118, 118, 118));
+    look.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    look.setColor(QPalette::HighlightedText, white);
+    look.setColor(QPalette::Link, QColor(0, 0, 255));
+    look.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
+    look.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    look.setColor(QPalette::NoRole, black);
+    look.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    look.setColor(QPalette::ToolTipText, black);
+    look.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    // Out of use: grey text on the button face.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+        look.setColor(QPalette::Disabled, role, grey);
+    look.setColor(QPalette::Disabled, QPalette::Base, face);
+    look.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
+    look.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    // Every role counts as set, so that none is taken from the desktop's palette.
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            look.setBrush(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                          look.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    return look;
+}
+
 QIcon gameIcon()
 {
     QIcon icon;

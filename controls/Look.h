@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QList>
+#include <QPalette>
 #include <memory>
 
 namespace tobble {
@@ -17,6 +18,12 @@ QCursor handCursor();
 QImage buttonFace(bool pressed);
 // The game's icon, in every size the resources carry.
 QIcon gameIcon();
+
+// The light desktop colours both windows were drawn for: the window, text, button face, box and
+// selection colours of a light desktop, every role set. Both windows wear it whatever the
+// desktop's own colours are, so that a dark desktop does not darken half of each (its option
+// boxes, the credit line, the dialog) around the fixed white of the rest.
+QPalette lightLook();
 
 // The built-in art the main window shows at start, decoded in one go. Decoding touches no
 // window and no screen, so start-up runs it on a thread of its own beside the other work.

@@ -46,6 +46,7 @@ TileButton::TileButton(int16_t index, QWidget* parent)
     : QAbstractButton(parent), m_index(index)
 {
     setFocusPolicy(Qt::StrongFocus);
+    FocusRingWatch::instance();
     usePressableAccessibility("tobble::TileButton");
     setObjectName(QStringLiteral("Cmd(%1)").arg(index));
     // A mouse press never reaches QAbstractButton's own click; only keys and assistive
@@ -125,7 +126,7 @@ void TileButton::paintEvent(QPaintEvent*)
     painter.setPen(QColor(0, 0, 0, 110));
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
-    if (hasFocus())
+    if (showsFocusRing(this))
         paintFocusRing(painter, QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+class QObject;
 class QWidget;
 
 namespace tobble {
@@ -38,6 +39,13 @@ public:
     // waits for its end.
     virtual void togglePause() = 0;
     virtual bool isPaused() const = 0;
+    // A window of help (How to play, Best times) opened over the game: the game in play pauses as
+    // P pauses it (during the scramble, once the scramble ends); nothing else does. The pause is
+    // that window's until something else ends it.
+    virtual void pauseForWindow(const QObject* window) = 0;
+    // That window closed: the game goes on from the pause it made (a pause still waiting for the
+    // scramble is called off), and from no other.
+    virtual void goOnAfterWindow(const QObject* window) = 0;
     // Undo (Ctrl+Z): the last moved tile slides back, for a hit.
     virtual void undoMove() = 0;
     // The game kept at the end of the last run (R): offered until a new game begins.

@@ -8,6 +8,7 @@
 #include "controls/WindowFrame.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/Form1Layout.h"
+#include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
 #include "mainwindow/PlayerHelp.h"
@@ -75,7 +76,7 @@ int16_t keyCodeFor(int qtKey)
 
 QColor systemWindowColour()
 {
-    return QApplication::palette().color(QPalette::Base);
+    return lightLook().color(QPalette::Base);
 }
 
 }  // namespace
@@ -89,10 +90,11 @@ Form1::Form1(Form1Services services, QWidget* parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setClientWidthTwips(form1::kClientWidth);
     setAutoFillBackground(true);
-    // The window is white whatever the desktop's colours, so the text drawn straight on it (the
-    // option boxes, the read-outs) is black whatever they are too: under a dark desktop palette
-    // it would be light on white.
-    QPalette pal = palette();
+    // The window is white and its controls wear the light desktop's colours whatever the
+    // desktop's own are: under a dark desktop the option boxes would turn into dark squares and
+    // the credit line dark grey, on a window that stays white. Its controls, made below, take
+    // these colours from it.
+    QPalette pal = lightLook();
     pal.setColor(QPalette::Window, Qt::white);
     for (auto group : {QPalette::Active, QPalette::Inactive})
         pal.setColor(group, QPalette::WindowText, Qt::black);
@@ -124,10 +126,13 @@ Form1::Form1(Form1Services services, QWidget* parent)
     keyed.credit = m_text1;
     keyed.complete = m_complete;
     m_keyboardAccess = new KeyboardAccess(*this, keyed);
-    m_howToPlay = new HowToPlay(this);
+    m_howToPlay = new HowToPlay(*this);
     // The tiles and command buttons draw their own focus ring; over the other stops it is laid.
     m_focusRing = new FocusRingOverlay(this);
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocusRing(now); });
+    // The ring shows only while the keyboard, not the mouse, moved the focus last.
+    m_ringWatch = connect(&FocusRingWatch::instance(), &FocusRingWatch::changed, this,
+                          [this] { showFocusRing(QApplication::focusWidget()); });
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
     m_playerHelp = std::make_unique<PlayerHelp>(*this, m_services.timers, m_services.messages,
@@ -140,6 +145,7 @@ Form1::~Form1()
 {
     // The controls going with the window move the focus: nothing of the window may answer that.
     disconnect(m_focusWatch);
+    disconnect(m_ringWatch);
     if (qApp)
         qApp->removeEventFilter(this);
 }
@@ -301,6 +307,8 @@ void Form1::Form_Load()
     ws.blnBoardLoaded = true;
     m_image1->setVisible(true);
     offerKeptGame();
+    placeStartNote();
+    m_startNote->show();
 }
 
 void Form1::Form_Unload()
@@ -386,6 +394,8 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
     m_label1[0]->adjustSize();
     MoveTile(press.move.NewRow, press.move.NewCol, press.home, press.from);
     m_keyboardAccess->tilePressed(Index, byPlayer);
+    if (byPlayer)
+        m_playerHelp->boardChanged();  // the hint's note has had its say
     if (press.completes && IsSolved()) {
         m_timer1->setEnabled(false);
         setTopmost(false);
@@ -473,6 +483,7 @@ void Form1::Timer3_Timer()
             ws.blnKeysEnabled = true;
             setTopmost(false);
             m_timer1->setEnabled(true);
+            m_playerHelp->boardChanged();  // a note to wait for the scramble is over
             // A pause asked for during the scramble begins now.
             if (m_pauseAfterScramble) {
                 m_pauseAfterScramble = false;
@@ -524,6 +535,8 @@ void Form1::Image3_Click(int16_t Index)
     switch (Index) {
     case CmdNewGame:
         m_pauseAfterScramble = false;
+        m_pausedFor = nullptr;
+        m_startNote->hide();
         dropKeptGame();
         m_check2->setChecked(false);
         Check2_Click();
@@ -629,6 +642,7 @@ void Form1::changeEvent(QEvent* event)
         if (m_game.isPaused())
             goOn();
         m_pauseAfterScramble = false;
+        m_pausedFor = nullptr;
     }
 }
 
@@ -700,6 +714,11 @@ void Form1::Check1_Click()
 void Form1::Check2_Click()
 {
     setClientWidthTwips(m_check2->isChecked() ? form1::kNarrowClientWidth : form1::kWideClientWidth);
+    // The notes beside the board move to their place in the window's new width.
+    if (m_startNote && m_startNote->isVisible())
+        placeStartNote();
+    if (m_playerHelp)
+        m_playerHelp->hint().placeNoteAgain();
 }
 
 void Form1::Timer4_Timer()
@@ -748,6 +767,8 @@ void Form1::showFocusRing(QWidget* focused)
         target = focused;
     else if (focused == m_complete)
         target = m_picture2;  // the box lies out of sight inside the frame: the frame shows the focus
+    if (!showsFocusRing(focused))
+        target = nullptr;
     if (target != m_focusRing->target() || (target && !m_focusRing->isVisible()))
         m_focusRing->showOn(target);
 }

@@ -150,6 +150,8 @@ public:
     bool showsPicture() const override;
     void togglePause() override;
     bool isPaused() const override { return m_game.isPaused(); }
+    void pauseForWindow(const QObject* window) override;
+    void goOnAfterWindow(const QObject* window) override;
     void undoMove() override;
     bool hasKeptGame() const override { return m_keptGame.has_value(); }
     void resumeKeptGame() override;
@@ -159,6 +161,8 @@ public:
     // none could be read).
     ClickLabel* PauseCover() const { return m_pauseCover; }
     ClickLabel* KeptNote() const { return m_keptNote; }
+    // The first start's note beside the board: press New Game to start. It goes with the first game.
+    QLabel* StartNote() const { return m_startNote; }
     bool pauseWaitsForScramble() const { return m_pauseAfterScramble; }
     // Keeps the game in play for the next run (nothing when no game is in play).
     void keepGameInPlay();
@@ -204,6 +208,9 @@ private:
     void pauseGame();
     void goOn();
     void createPlayExtras();
+    // Places the first start's note where the hint's note goes, clear of the option boxes and the
+    // read-outs.
+    void placeStartNote();
     // Reads the game kept by the last run and offers it, or says why it could not be read.
     void offerKeptGame();
     void showKeptNote(const QString& text);
@@ -247,10 +254,13 @@ private:
     HowToPlay* m_howToPlay = nullptr;            // a child of the window
     QPointer<FocusRingOverlay> m_focusRing;      // over the focused stop that cannot draw its own
     QMetaObject::Connection m_focusWatch;
+    QMetaObject::Connection m_ringWatch;
 
     ClickLabel* m_pauseCover = nullptr;
     ClickLabel* m_keptNote = nullptr;
     bool m_pauseAfterScramble = false;
+    const QObject* m_pausedFor = nullptr;  // the help window whose opening paused the game (or asked to)
+    QLabel* m_startNote = nullptr;
     bool m_keptWhilePlaying = false;  // this game was kept while it went on (the session's save)
     std::unique_ptr<SavedGameFile> m_keptFile;
     std::optional<SavedGame> m_keptGame;

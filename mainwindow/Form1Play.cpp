@@ -60,8 +60,22 @@ void Form1::createPlayExtras()
             m_keptNote->hide();  // any other note goes when clicked
     });
 
+    // A first start says what to do; the note goes with the first game.
+    m_startNote = new QLabel(windowText(QT_TRANSLATE_NOOP("Form1", "Press New Game to start")), this);
+    m_startNote->setObjectName(QStringLiteral("StartNote"));
+    styleAsNote(m_startNote);
+    m_startNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_startNote->hide();
+
     connect(&m_playerHelp->hint(), &HintController::hintShown, this, [this] { m_game.hintShown(); });
     m_keptFile = std::make_unique<SavedGameFile>(SavedGameFile::pathBeside(m_services.settings.filePath(settings::kApp)));
+}
+
+void Form1::placeStartNote()
+{
+    const QList<QRect> clear{m_check1->geometry(), m_check2->geometry(), m_frame1->geometry()};
+    placeBesideBoard(m_startNote, m_picture1->geometry(), NoteEdge::Top, clear);
+    m_startNote->raise();
 }
 
 // ---------------------------------------------------------------- pause
@@ -75,6 +89,7 @@ void Form1::togglePause()
     } else if (isScrambling()) {
         // The scramble plays on; the pause begins when it ends (asked again, it is called off).
         m_pauseAfterScramble = !m_pauseAfterScramble;
+        m_pausedFor = nullptr;  // asked for (or called off) by the player now
         if (m_pauseAfterScramble)
             showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "The game pauses when the scramble ends")));
         else
@@ -98,8 +113,33 @@ void Form1::pauseGame()
     m_pauseCover->show();
 }
 
+void Form1::pauseForWindow(const QObject* window)
+{
+    // A pause already on, or already asked for, is not the window's to end.
+    if (m_unloaded || m_game.isPaused() || m_pauseAfterScramble)
+        return;
+    if (isScrambling())
+        togglePause();  // as P: the pause begins when the scramble ends
+    else if (m_game.isInPlay())
+        pauseGame();
+    if (m_game.isPaused() || m_pauseAfterScramble)
+        m_pausedFor = window;
+}
+
+void Form1::goOnAfterWindow(const QObject* window)
+{
+    if (!window || window != m_pausedFor)
+        return;
+    m_pausedFor = nullptr;
+    if (m_game.isPaused())
+        goOn();
+    else if (m_pauseAfterScramble)
+        togglePause();  // the pause still waiting for the scramble is called off
+}
+
 void Form1::goOn()
 {
+    m_pausedFor = nullptr;
     if (!m_game.goOn(m_services.clock.secondsSinceMidnight()))
         return;
     m_pauseCover->hide();
@@ -186,6 +226,7 @@ void Form1::resumeKeptGame()
     m_keptGame.reset();
     m_keptFile->remove();
     m_keptNote->hide();
+    m_startNote->hide();
 
     m_check2->setChecked(kept.hideImage);
     Check2_Click();

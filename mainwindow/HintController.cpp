@@ -116,7 +116,7 @@ void HintController::requestHint()
     m_busy = true;
     m_cancel = std::make_shared<std::atomic<bool>>(false);
     if (!tablesReady())
-        showNote(tr("Preparing hints (the first time takes a few seconds)..."), false);
+        showNote(tr("Preparing hints (the first time takes a few seconds)..."));
     m_worker = std::thread([this, asked, tables = m_tables, prepared = m_prepared, cancel = m_cancel,
                             installed = m_installedTablesPath.toStdString(), path = m_tablesPath.toStdString(),
                             game = m_gamesBegun] {
@@ -195,7 +195,23 @@ void HintController::newGame()
     m_note->hide();
 }
 
-void HintController::showNote(const QString& text, bool forASecond)
+void HintController::boardChanged()
+{
+    m_flashTimer->setEnabled(false);
+    m_flashing = false;
+    m_flashStep = 0;
+    if (m_overlay)
+        m_overlay->hide();
+    m_note->hide();
+}
+
+void HintController::placeNoteAgain()
+{
+    if (m_note->isVisible())
+        placeNote();
+}
+
+void HintController::showNote(const QString& text)
 {
     // Shown afresh each time, so that assistive technology hears the alert appear with its new
     // words (a note already showing would only change its name, which is not read out).
@@ -204,11 +220,13 @@ void HintController::showNote(const QString& text, bool forASecond)
     placeNote();
     m_note->raise();
     m_note->show();
-    // it goes with the flash, or after the same second on its own; a note that work is under
-    // way stays until the answer replaces it
+    // It stays until the board changes, the game ends or another note replaces it: a player who
+    // looked away still finds it. A flash of an earlier answer stops.
     m_flashStep = 0;
     m_flashing = false;
-    m_flashTimer->setEnabled(forASecond);
+    m_flashTimer->setEnabled(false);
+    if (m_overlay)
+        m_overlay->hide();
 }
 
 void HintController::placeNote()
@@ -243,8 +261,7 @@ void HintController::flashStep()
         m_flashing = false;
         if (m_overlay)
             m_overlay->hide();
-        m_note->hide();
-        return;
+        return;  // the note stays
     }
     if (m_overlay && m_flashing)
         m_overlay->setVisible(m_flashStep % 2 == 0);

@@ -25,7 +25,7 @@ class HintController : public QObject {
 public:
     // The solver gets this long per hint; past it, the best answer so far is shown as "about N".
     static constexpr int kBudgetMs = 1000;
-    // The tile flashes (and the note shows) this long, in this many half-periods.
+    // The tile flashes this long, in this many half-periods; the note stays on after it.
     static constexpr int kFlashMs = 1000;
     static constexpr int kFlashSteps = 8;
 
@@ -48,6 +48,11 @@ public:
 
     // A new game has begun: the note and the flash go, and an answer still coming is dropped.
     void newGame();
+    // The board changed (a move, an undo, the scramble played out) or the game ended: what the
+    // note said is over, and it goes with the flash.
+    void boardChanged();
+    // The window changed its width ("Hide image"): a note showing moves to its place in it.
+    void placeNoteAgain();
 
     bool isBusy() const { return m_busy; }
     // The note beside the board, and the tile (index 0..14) flashing now, or -1.
@@ -60,7 +65,7 @@ signals:
 
 private:
     void answer(const solver::Tiles& asked, const solver::Solution& solution, const QString& failure);
-    void showNote(const QString& text, bool forASecond = true);
+    void showNote(const QString& text);
     void placeNote();
     void startFlash(int tileIndex);
     void flashStep();

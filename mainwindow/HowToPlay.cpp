@@ -1,6 +1,8 @@
 // The "How to play" window.
 #include "mainwindow/HowToPlay.h"
 
+#include "mainwindow/BoardHost.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -9,7 +11,7 @@
 
 namespace tobble {
 
-HowToPlay::HowToPlay(QWidget* parent) : QObject(parent), m_parent(parent) {}
+HowToPlay::HowToPlay(BoardHost& host) : QObject(host.hostWidget()), m_host(host) {}
 
 HowToPlay::~HowToPlay()
 {
@@ -48,7 +50,7 @@ QString HowToPlay::text()
 void HowToPlay::show()
 {
     if (!m_window) {
-        auto* window = new QDialog(m_parent);
+        auto* window = new QDialog(m_host.hostWidget());
         window->setObjectName(QStringLiteral("HowToPlay"));
         window->setWindowTitle(tr("How to play"));
         auto* layout = new QVBoxLayout(window);
@@ -64,8 +66,12 @@ void HowToPlay::show()
         buttons->button(QDialogButtonBox::Close)->setText(tr("Close"));
         connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
         layout->addWidget(buttons);
+        // Reading the rules is no time on the clock: the game waits while the window is open.
+        connect(window, &QDialog::finished, this, [this, window] { m_host.goOnAfterWindow(window); });
         m_window = window;
     }
+    if (!m_window->isVisible())
+        m_host.pauseForWindow(m_window);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -10,10 +10,13 @@ class QWidget;
 
 namespace tobble {
 
+class BoardHost;
+
 class HowToPlay : public QObject {
     Q_OBJECT
 public:
-    explicit HowToPlay(QWidget* parent);
+    // Its window is the main window's; opening it pauses the game in play, closing it goes on.
+    explicit HowToPlay(BoardHost& host);
     ~HowToPlay() override;
 
     // One window, made on first use and raised when asked again.
@@ -24,7 +27,7 @@ public:
     static QString text();
 
 private:
-    QWidget* m_parent;
+    BoardHost& m_host;
     QPointer<QDialog> m_window;
 };
 

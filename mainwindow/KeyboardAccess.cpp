@@ -47,8 +47,10 @@ public:
 
 QAccessibleInterface* boardAccessibles(const QString&, QObject* object)
 {
-    // The hint's note, the note about the kept game and the pause's cover are read as they appear.
-    static const QStringList notes{QStringLiteral("HintNote"), QStringLiteral("ResumeNote"), QStringLiteral("PauseCover")};
+    // The hint's note, the note about the kept game, the first start's note and the pause's cover
+    // are read as they appear.
+    static const QStringList notes{QStringLiteral("HintNote"), QStringLiteral("ResumeNote"), QStringLiteral("PauseCover"),
+                                   QStringLiteral("StartNote")};
     if (auto* note = qobject_cast<QLabel*>(object); note && notes.contains(note->objectName()))
         return new NoteAccessible(note);
     if (auto* box = qobject_cast<QLineEdit*>(object); box && box->objectName() == QLatin1String("Complete"))

@@ -107,6 +107,11 @@ void PlayerHelp::newGame()
     m_hint->newGame();
 }
 
+void PlayerHelp::boardChanged()
+{
+    m_hint->boardChanged();
+}
+
 QString PlayerHelp::currentPicture() const
 {
     if (!m_host.pictureFile().isEmpty())
@@ -229,8 +234,13 @@ void PlayerHelp::showBestTimes()
     if (m_host.isUnloaded())
         return;
     tellRecordsTroubleOnce();
-    if (!m_window)
+    if (!m_window) {
         buildBestTimesWindow();
+        // Looking at the records is no time on the clock: the game waits while they are open.
+        connect(m_window, &QDialog::finished, this, [this, window = m_window.data()] { m_host.goOnAfterWindow(window); });
+    }
+    if (!m_window->isVisible())
+        m_host.pauseForWindow(m_window);
     // Every picture with a record or a game in the history.
     std::map<QString, bool> pictures;
     for (const auto& entry : m_bestTimes->records())

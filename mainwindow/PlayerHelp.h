@@ -37,6 +37,8 @@ public:
 
     // A new game has begun: the last game's hint is forgotten.
     void newGame();
+    // The board changed or the game ended: the hint's note has had its say.
+    void boardChanged();
 
     // The picture the game is played with, as the best times know it.
     QString currentPicture() const;

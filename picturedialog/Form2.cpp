@@ -208,6 +208,9 @@ void Form2::LoadSettings()
         const int current = w.HScroll1[i]->value();
         w.HScroll1[i]->setValue(parseStoredInt(readEntry(kColor, keys[i], QString::number(current)), current, 0, 255));
     }
+    // A bar set to the value it already had raises no change (black, the fresh dialog's colour,
+    // moves none): the swatch and the sample show the bars' colour all the same.
+    showNumberColour();
 
     // 8. "Use image" is the opposite of "Not use image".
     if (!notUse)
@@ -608,6 +611,11 @@ int Form2::numberColourValue() const
 void Form2::HScroll1_Change(int16_t Index)
 {
     note(QStringLiteral("HScroll1_Change(%1)").arg(Index));
+    showNumberColour();
+}
+
+void Form2::showNumberColour()
+{
     Form2Window& w = *m_window;
     w.ShapeShowColor->setFillColor(settings::colourFromValue(numberColourValue()));
     QPalette palette = w.lblDisplayFont->palette();

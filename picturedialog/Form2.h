@@ -106,6 +106,8 @@ private:
     void tellPlayer(const QString& text);
     void tellSettingsProblemOnce();
     void setListsInUse(bool inUse);
+    // The swatch and the sample caption take the colour the three bars mix.
+    void showNumberColour();
 
     SettingsStore& m_store;
     MessageBoxService& m_messages;

@@ -50,17 +50,17 @@ void setTextColour(QWidget* widget, const QColor& color)
 
 QColor Form2Window::windowBackground()
 {
-    return QGuiApplication::palette().color(QPalette::Active, QPalette::Base);
+    return lightLook().color(QPalette::Active, QPalette::Base);
 }
 
 QColor Form2Window::windowText()
 {
-    return QGuiApplication::palette().color(QPalette::Active, QPalette::Text);
+    return lightLook().color(QPalette::Active, QPalette::Text);
 }
 
 QColor Form2Window::buttonFaceColour()
 {
-    return QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
+    return lightLook().color(QPalette::Active, QPalette::Button);
 }
 
 void Form2Window::setListColours(QWidget* list, const QColor& background, const QColor& text)
@@ -98,6 +98,10 @@ Form2Window::Form2Window(QWidget* parent)
     setFixedSize(twipsToPx(form2::kClientWidth), twipsToPx(form2::kClientHeight));
     setSizeGripEnabled(false);
     setFont(dialogFont());
+    // The dialog and its controls wear the light desktop's colours whatever the desktop's own
+    // are: its white labels, the white corners of its button faces and its fixed list colours
+    // were made for them. The controls, made below, take them from the dialog.
+    setPalette(lightLook());
     setBackground(this, windowBackground());
 
     std::vector<std::pair<int, QWidget*>> tabOrder;

@@ -162,6 +162,10 @@
         <source>Your last game stays kept until its picture can be opened.</source>
         <translation>เกมที่แล้วของคุณจะถูกเก็บไว้จนกว่าจะเปิดภาพของเกมได้</translation>
     </message>
+    <message>
+        <source>Press New Game to start</source>
+        <translation>กด “เกมใหม่” เพื่อเริ่มเล่น</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -93,6 +93,11 @@ private slots:
     void initTestCase();
     void textsStandOut_data();
     void textsStandOut();
+    void windowsKeepTheirLightLook_data();
+    void windowsKeepTheirLightLook();
+
+private:
+    QPalette m_light;  // the desktop's palette before the test darkened it: the light look
 };
 
 void TestContrast::initTestCase()
@@ -100,6 +105,7 @@ void TestContrast::initTestCase()
     tobbleInitResources();
     installFontSubstitutions();
     QApplication::setFont(dialogFont());
+    m_light = QApplication::palette();
     QApplication::setPalette(darkPalette());
 }
 
@@ -151,3 +157,56 @@ void TestContrast::textsStandOut()
 
 QTEST_MAIN(TestContrast)
 #include "tst_contrast.moc"
+
+void TestContrast::windowsKeepTheirLightLook_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("whileOpen");
+    for (const char* window : {"main", "dialog"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, dark from the start").arg(QLatin1String(window)))) << window << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, turned dark while open").arg(QLatin1String(window)))) << window << true;
+    }
+}
+
+// Fault: under a dark desktop both windows were half dark: the main window's option boxes became
+// dark squares that looked ticked and the credit line dark grey; the dialog turned dark around
+// white patches, white corners about OK and Cancel and an option dot that could hardly be seen.
+// Both windows draw exactly as they do under a light desktop, whenever the desktop turns dark.
+void TestContrast::windowsKeepTheirLightLook()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, whileOpen);
+    const auto shot = [&window]() {
+        if (window == QLatin1String("main")) {
+            GameFixture g;
+            g.form->Check2()->setChecked(true);  // a ticked box beside an empty one
+            return g.form->grab().toImage();
+        }
+        Form2Window dialog;
+        return dialog.grab().toImage();
+    };
+    QApplication::setPalette(m_light);
+    const QImage light = shot();
+    QImage dark;
+    if (whileOpen) {
+        GameFixture g;
+        Form2Window dialog;
+        QApplication::setPalette(darkPalette());
+        QCoreApplication::processEvents();
+        if (window == QLatin1String("main")) {
+            g.form->Check2()->setChecked(true);
+            dark = g.form->grab().toImage();
+        } else {
+            dark = dialog.grab().toImage();
+        }
+    } else {
+        QApplication::setPalette(darkPalette());
+        dark = shot();
+    }
+    QCOMPARE(dark.size(), light.size());
+    int differ = 0;
+    for (int y = 0; y < light.height(); ++y)
+        for (int x = 0; x < light.width(); ++x)
+            differ += light.pixel(x, y) != dark.pixel(x, y);
+    QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels differ").arg(differ)));
+}

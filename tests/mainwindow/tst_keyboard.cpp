@@ -93,6 +93,9 @@ private slots:
     void commandButtonKeys();
     void commandButtonFocusMark();
     void everyStopShowsARing();
+    void ringOnlyAfterKeyboardFocus_data();
+    void ringOnlyAfterKeyboardFocus();
+    void clickEndsTheRingTabBringsItBack();
     void tileKeys_data();
     void tileKeys();
     void gapTakesNoPress();
@@ -183,7 +186,7 @@ void TestKeyboard::commandButtonFocusMark()
     CommandButton* button = f.keyboardAccess().button(1);
     QCOMPARE(button->geometry(), f.Image3(1)->geometry());
     const QImage before = f.grab(button->geometry()).toImage();
-    button->setFocus();
+    button->setFocus(Qt::TabFocusReason);
     QVERIFY(button->hasFocus());
     const QImage focused = f.grab(button->geometry()).toImage();
     QVERIFY(focused != before);
@@ -243,13 +246,80 @@ void TestKeyboard::everyStopShowsARing()
                                                                                       : f.Picture1();
         elsewhere->setFocus();
         const QImage before = f.grab(area).toImage();
-        stop->setFocus();
+        stop->setFocus(Qt::TabFocusReason);
         QVERIFY(stop->hasFocus());
         const QImage after = f.grab(area).toImage();
         QVERIFY2(after != before, qPrintable(stop->objectName()));
         for (int side = 0; side < 4; ++side)
             QVERIFY2(ringAt(after, side), qPrintable(QStringLiteral("%1, side %2").arg(stop->objectName()).arg(side)));
     }
+}
+
+void TestKeyboard::ringOnlyAfterKeyboardFocus_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("ring");
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+    QTest::newRow("a shortcut") << int(Qt::ShortcutFocusReason) << true;
+    QTest::newRow("a mouse click") << int(Qt::MouseFocusReason) << false;
+    QTest::newRow("the window opening") << int(Qt::OtherFocusReason) << false;
+    QTest::newRow("the window active again") << int(Qt::ActiveWindowFocusReason) << false;
+}
+
+// Fault: the ring showed on the board as the window opened and on every tile a player clicked.
+// It shows only where the keyboard moved the focus, on the board and on a tile alike.
+void TestKeyboard::ringOnlyAfterKeyboardFocus()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, ring);
+    GameFixture g;
+    Form1& f = *g.form;
+    g.newGame(4);
+    activate(&f);
+    for (QWidget* stop : {static_cast<QWidget*>(f.Picture1()), static_cast<QWidget*>(f.Cmd(5))}) {
+        const QRect area(stop->mapTo(&f, QPoint(0, 0)), stop->size());
+        f.Text1()->setFocus(Qt::OtherFocusReason);
+        const QImage before = f.grab(area).toImage();
+        stop->setFocus(Qt::FocusReason(reason));
+        QVERIFY(stop->hasFocus());
+        const QImage after = f.grab(area).toImage();
+        if (!ring)
+            QVERIFY2(after == before, qPrintable(stop->objectName()));
+        for (int side = 0; side < 4; ++side)
+            QVERIFY2(ringAt(after, side) == ring, qPrintable(QStringLiteral("%1, side %2").arg(stop->objectName()).arg(side)));
+    }
+}
+
+// Fault: a tile clicked with the mouse wore the ring. A click puts the ring away even on the stop
+// the keyboard had brought it to, and the next Tab shows it again.
+void TestKeyboard::clickEndsTheRingTabBringsItBack()
+{
+    GameFixture g;
+    Form1& f = *g.form;
+    g.newGame(4);
+    activate(&f);
+    const auto shotOf = [&f](QWidget* w) { return f.grab(QRect(w->mapTo(&f, QPoint(0, 0)), w->size())).toImage(); };
+    const auto ringed = [](const QImage& shot) {
+        for (int side = 0; side < 4; ++side)
+            if (!ringAt(shot, side))
+                return false;
+        return true;
+    };
+    QWidget* tile = f.Cmd(2);
+    f.Cmd(1)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f.Cmd(1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tile);
+    QVERIFY(ringed(shotOf(tile)));
+    QTest::mouseClick(tile, Qt::LeftButton);
+    QVERIFY(tile->hasFocus());
+    QVERIFY(!ringed(shotOf(tile)));
+    QTest::mouseClick(f.Cmd(7), Qt::LeftButton);
+    QVERIFY(f.Cmd(7)->hasFocus());
+    QVERIFY(!ringed(shotOf(f.Cmd(7))));
+    QTest::keyClick(f.Cmd(7), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Cmd(8));
+    QVERIFY(ringed(shotOf(f.Cmd(8))));
 }
 
 void TestKeyboard::tileKeys_data()

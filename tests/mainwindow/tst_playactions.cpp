@@ -1,6 +1,7 @@
 // Pause, undo and the game kept between runs, in the real window on virtual time.
 #include "controls/Controls.h"
 #include "mainwindow/HintController.h"
+#include "mainwindow/HowToPlay.h"
 #include "mainwindow/PlayerHelp.h"
 #include "resources.h"
 #include "storage/SavedGame.h"
@@ -8,6 +9,7 @@
 #include "tests/support/GameFixture.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +55,10 @@ private slots:
     void gameKeptWhilePlayingGoesWithIt();
     void minimisingDuringScrambleKeepsAskedPause();
     void closingCallsOffTablesBeingMade();
+    void helpWindowsPauseWhileOpen_data();
+    void helpWindowsPauseWhileOpen();
+    void firstStartSaysWhatToDo_data();
+    void firstStartSaysWhatToDo();
 };
 
 void TestPlayActions::initTestCase()
@@ -170,7 +176,10 @@ void TestPlayActions::keptGameResumesAsItWas()
     QVERIFY(next.KeptNote()->isVisible());
     QCOMPARE(next.KeptNote()->text(), QStringLiteral("Your last game is kept: press R or click here to resume it"));
     QVERIFY(!next.game().blnGameOn());  // the window opens as always
+    QLabel* startNote = next.findChild<QLabel*>(QStringLiteral("StartNote"));
+    QVERIFY(startNote && startNote->isVisible());
     next.resumeKeptGame();
+    QVERIFY(!startNote->isVisible());  // resuming is the first game
     QVERIFY(!next.KeptNote()->isVisible());
     QVERIFY(!next.hasKeptGame());
     QVERIFY(!QFileInfo::exists(keptPath(g)));
@@ -314,3 +323,135 @@ void TestPlayActions::closingCallsOffTablesBeingMade()
 
 QTEST_MAIN(TestPlayActions)
 #include "tst_playactions.moc"
+
+void TestPlayActions::helpWindowsPauseWhileOpen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("when");
+    for (const char* window : {"How to play", "Best times"}) {
+        for (const char* when : {"in play", "scramble", "paused by P", "no game"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(window), QLatin1String(when))))
+                << window << when;
+    }
+}
+
+// Fault: the clock ran on while How to play or Best times was open. Opening either pauses the
+// game as P does (during the scramble, once it ends); closing it goes on, but only from the
+// pause it made.
+void TestPlayActions::helpWindowsPauseWhileOpen()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, when);
+    GameFixture g;
+    g.form->show();
+    if (when == QLatin1String("scramble")) {
+        g.form->Image3_Click(0);
+        g.scheduler.advance(1000);
+    } else if (when != QLatin1String("no game")) {
+        g.newGame(3);
+        g.scheduler.advance(2000);
+    }
+    if (when == QLatin1String("paused by P"))
+        g.form->togglePause();
+    const auto open = [&]() -> QWidget* {
+        if (window == QLatin1String("How to play")) {
+            g.form->showHowToPlay();
+            return g.form->howToPlay().window();
+        }
+        g.form->playerHelp().showBestTimes();
+        return g.form->playerHelp().bestTimesWindow();
+    };
+    QWidget* shown = open();
+    QVERIFY(shown && shown->isVisible());
+    if (when == QLatin1String("no game")) {
+        QVERIFY(!g.form->isPaused());
+        QVERIFY(!g.form->pauseWaitsForScramble());
+    } else if (when == QLatin1String("scramble")) {
+        QVERIFY(!g.form->isPaused());
+        QVERIFY(g.form->pauseWaitsForScramble());
+        g.scheduler.advance(300 + 49 * 60);
+        QVERIFY(g.form->game().isInPlay());
+    }
+    if (when != QLatin1String("no game")) {
+        QVERIFY(g.form->isPaused());
+        QVERIFY(g.form->PauseCover()->isVisible());
+        const QString stopped = timeShown(*g.form);
+        g.scheduler.advance(5000);
+        QCOMPARE(timeShown(*g.form), stopped);
+    }
+    QVERIFY(open() == shown);  // asked again while open: the same window, nothing more
+    shown->close();
+    QVERIFY(!shown->isVisible());
+    // P's own pause is the player's to end
+    QCOMPARE(g.form->isPaused(), when == QLatin1String("paused by P"));
+    if (when == QLatin1String("in play") || when == QLatin1String("scramble")) {
+        const double atClose = g.form->game().elapsedAt(g.clock.secondsSinceMidnight());
+        g.scheduler.advance(1000);
+        QCOMPARE(g.form->game().elapsedAt(g.clock.secondsSinceMidnight()), atClose + 1.0);
+    }
+    // closed during the scramble, the pause it asked for is called off
+    if (when == QLatin1String("scramble")) {
+        GameFixture early;
+        early.form->show();
+        early.form->Image3_Click(0);
+        early.scheduler.advance(1000);
+        QWidget* help = nullptr;
+        if (window == QLatin1String("How to play")) {
+            early.form->showHowToPlay();
+            help = early.form->howToPlay().window();
+        } else {
+            early.form->playerHelp().showBestTimes();
+            help = early.form->playerHelp().bestTimesWindow();
+        }
+        QVERIFY(early.form->pauseWaitsForScramble());
+        help->close();
+        QVERIFY(!early.form->pauseWaitsForScramble());
+        early.scheduler.advance(300 + 49 * 60);
+        QVERIFY(early.form->game().isInPlay());
+        QVERIFY(!early.form->isPaused());
+    }
+}
+
+void TestPlayActions::firstStartSaysWhatToDo_data()
+{
+    QTest::addColumn<bool>("pictureHidden");
+    QTest::newRow("picture shown") << false;
+    QTest::newRow("picture hidden") << true;
+}
+
+// Fault: a first start showed fifteen blank tiles and nothing said what to do. A note beside the
+// board says to press New Game, where the hint's note stands, clear of the tiles, "Show number"
+// and the Hit/Time box, and goes with the first game.
+void TestPlayActions::firstStartSaysWhatToDo()
+{
+    QFETCH(bool, pictureHidden);
+    GameFixture g;
+    g.form->show();
+    QLabel* note = g.form->findChild<QLabel*>(QStringLiteral("StartNote"));
+    QVERIFY(note);
+    g.form->Check2()->setChecked(pictureHidden);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Press New Game to start"));
+    const QRect at = note->geometry();
+    QVERIFY(g.form->rect().contains(at));
+    for (const char* clear : {"Check1", "Check2", "Frame1"}) {
+        QWidget* control = g.form->findChild<QWidget*>(QLatin1String(clear));
+        QVERIFY2(control && !at.intersects(inWindow(*g.form, control)), clear);
+    }
+    const QRect board = inWindow(*g.form, g.form->Picture1());
+    if (pictureHidden) {
+        // under the board: at most over the lower edge of its last row
+        const QRect lastRow = inWindow(*g.form, g.form->Cmd(12));
+        QVERIFY2(at.top() > lastRow.center().y(), qPrintable(QString::number(at.top())));
+    } else {
+        // beside the board, level with its top, over the picture's corner; on no tile
+        QCOMPARE(at.top(), board.top());
+        QVERIFY(at.left() > board.right());
+        QVERIFY(at.intersects(inWindow(*g.form, g.form->Picture2())));
+    }
+    g.form->Image3_Click(0);
+    QVERIFY(!note->isVisible());
+    g.newGame(2);
+    g.form->Check2()->setChecked(pictureHidden);
+    QVERIFY(!note->isVisible());
+}

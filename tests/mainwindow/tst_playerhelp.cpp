@@ -68,6 +68,8 @@ private slots:
     void newGameClearsPreparingNote();
     void noteNeverCoversTiles_data();
     void noteNeverCoversTiles();
+    void noteStaysUntilTheBoardChanges_data();
+    void noteStaysUntilTheBoardChanges();
     void boardMenu();
     void rightClickLeavesTilesAlone();
     void recordBeatenIsAnnounced();
@@ -110,10 +112,10 @@ void TestPlayerHelp::hintNeverCountsAHit()
     // the next tile is one the player can press now
     const auto pressable = solver::pressableTiles(boardBefore);
     QVERIFY(std::find(pressable.begin(), pressable.end(), tile + 1) != pressable.end());
-    // about a second later, flash and note are gone; still no hit
+    // about a second later the flash is over, the note stays; still no hit
     game.scheduler.advance(HintController::kFlashMs + 10);
     QCOMPARE(h.flashingTile(), -1);
-    QVERIFY(!h.note()->isVisible());
+    QVERIFY(h.note()->isVisible());
     QCOMPARE(game.form->game().HitCount(), hitsBefore);
 }
 
@@ -223,6 +225,53 @@ void TestPlayerHelp::noteNeverCoversTiles()
         QVERIFY2(!note.intersects(tile), qPrintable(QStringLiteral("tile %1").arg(i)));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!h.isBusy(), 60000);
+}
+
+void TestPlayerHelp::noteStaysUntilTheBoardChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a move") << "move";
+    QTest::newRow("undo") << "undo";
+    QTest::newRow("a new game") << "new game";
+    QTest::newRow("the win") << "win";
+}
+
+// Fault: the note went with the flash, in less than a second, so a player who looked away
+// missed it. It stays until the board changes or the game ends.
+void TestPlayerHelp::noteStaysUntilTheBoardChanges()
+{
+    QFETCH(QString, change);
+    GameFixture game;
+    game.newGame(8);
+    if (change == QLatin1String("undo"))
+        game.press(int16_t(solver::pressableTiles(game.form->game().solverPosition()).front() - 1));
+    const QList<QVariant> shown = hint(game);
+    QCOMPARE(shown.size(), 3);
+    HintController& h = game.form->playerHelp().hint();
+    const QString said = h.note()->text();
+    game.scheduler.advance(30000);
+    QVERIFY(h.note()->isVisible());
+    QCOMPARE(h.note()->text(), said);
+    QCOMPARE(h.flashingTile(), -1);  // the flash lasts its second
+    if (change == QLatin1String("move")) {
+        game.press(int16_t(shown[0].toInt()));
+    } else if (change == QLatin1String("undo")) {
+        game.form->undoMove();
+    } else if (change == QLatin1String("new game")) {
+        game.form->Image3_Click(0);
+        game.scheduler.advance(300 + 1);
+    } else {
+        // the game is won at its last press: the note goes with the game (not a move before)
+        const solver::Solution s = solver::solve(tables(), game.form->game().solverPosition());
+        for (size_t i = 0; i + 1 < s.presses.size(); ++i)
+            game.press(int16_t(s.presses[i] - 1));
+        h.requestHint();
+        QTRY_VERIFY_WITH_TIMEOUT(!h.isBusy(), 60000);
+        QVERIFY(h.note()->isVisible());
+        game.press(int16_t(s.presses.back() - 1));
+        QVERIFY(game.form->game().board().allHome());
+    }
+    QVERIFY(!h.note()->isVisible());
 }
 
 void TestPlayerHelp::boardMenu()

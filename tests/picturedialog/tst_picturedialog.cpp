@@ -444,9 +444,9 @@ void tst_PictureDialog::freshStoreOpensAsNewAndSavesAllTen()
         QVERIFY(w.Check1->isChecked());
         for (QScrollBar* bar : w.HScroll1)
             QCOMPARE(bar->value(), 0);
-        // No bar changed, so the swatch and the sample keep their first colours.
-        QCOMPARE(w.ShapeShowColor->fillColor(), QColor(Qt::white));
-        QCOMPARE(w.lblDisplayFont->palette().color(QPalette::WindowText), Form2Window::windowText());
+        // No bar changed, yet the swatch and the sample show the colour they mix: black.
+        QCOMPARE(w.ShapeShowColor->fillColor(), QColor(Qt::black));
+        QCOMPARE(w.lblDisplayFont->palette().color(QPalette::WindowText), QColor(Qt::black));
         // The browser stands at the process's current drive and folder, out of use.
         QCOMPARE(w.Dir1->path(), base());
         QCOMPARE(w.File1->path(), base());
@@ -1452,6 +1452,8 @@ void tst_PictureDialog::storedColour_data()
     QTest::newRow("black") << QStringList{"0", "0", "0"} << 0;
 }
 
+// Fault: with black stored no bar moved, so the swatch stayed white and the sample kept the text
+// colour until a bar was touched. Every stored colour shows from the first opening.
 void tst_PictureDialog::storedColour()
 {
     QFETCH(QStringList, stored);
@@ -1463,15 +1465,11 @@ void tst_PictureDialog::storedColour()
     QCOMPARE(entries::readNumberColourValue(rig.store), value);
     rig.open([&](Form2Window& w) {
         QCOMPARE(rig.form.numberColourValue(), value);
-        if (value == 0) {
-            // No bar moved, so nothing was refreshed: the first colours stay.
+        // (no bar moves for black, so its change handler does not run)
+        if (value == 0)
             QVERIFY(rig.trace.filter(QStringLiteral("HScroll1_Change")).isEmpty());
-            QCOMPARE(w.ShapeShowColor->fillColor(), QColor(Qt::white));
-        } else {
-            QCOMPARE(w.ShapeShowColor->fillColor(), entries::colourFromValue(value));
-        }
-        QCOMPARE(w.lblDisplayFont->palette().color(QPalette::WindowText),
-                 value == 0 ? Form2Window::windowText() : entries::colourFromValue(value));
+        QCOMPARE(w.ShapeShowColor->fillColor(), entries::colourFromValue(value));
+        QCOMPARE(w.lblDisplayFont->palette().color(QPalette::WindowText), entries::colourFromValue(value));
     });
 }
 
