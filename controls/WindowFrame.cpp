@@ -1,4 +1,5 @@
-// The title bar is drawn by the game; moving the window is asked of the desktop.
+// The title bar is drawn by the game; moving the window is asked of the desktop. Whether the
+// desktop frames windows itself is asked of the compositor.
 #include "controls/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -10,6 +11,10 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QWindow>
+
+#include <wayland-client.h>
+
+#include <cstring>
 
 namespace tobble {
 
@@ -30,11 +35,39 @@ protected:
     }
 };
 
+void noteGlobal(void* offered, wl_registry*, uint32_t, const char* interface, uint32_t)
+{
+    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+        *static_cast<bool*>(offered) = true;
+}
+
+void forgetGlobal(void*, wl_registry*, uint32_t) {}
+
 }  // namespace
+
+bool WindowFrame::compositorDecorates()
+{
+    // Qt keeps its registry to itself, so the game asks on a connection of its own: the globals
+    // come in answer to one round trip (well under a millisecond on a local socket).
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display)
+        return false;
+    static const wl_registry_listener listener{noteGlobal, forgetGlobal};
+    bool offered = false;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &offered);
+    const bool answered = wl_display_roundtrip(display) >= 0;
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return answered && offered;
+}
 
 bool WindowFrame::wanted()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    // Where the compositor offers, Qt's Wayland plug-in asks it to decorate every window that is
+    // not frameless and leaves the choice of who draws the frame to it; KWin and sway draw it, and
+    // Qt then draws none.
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !compositorDecorates();
 }
 
 WindowFrame::WindowFrame(QWidget* client) : m_client(client)
