@@ -1,7 +1,8 @@
 // The game's own window frame, for Wayland desktops that do not offer to frame the window
 // themselves (the compositor announces no xdg-decoration manager): there Qt's frame would offer
-// to maximise a window of one size. A title, minimise and close, and dragging by the title moves
-// the window. The window it frames becomes its client.
+// to maximise a window of one size. A title with the window's icon, minimise and close, drawn in
+// the desktop's palette, brighter while the window is active; dragging by the title moves the
+// window. The window it frames becomes its client.
 #pragma once
 
 #include <QPointer>
@@ -41,9 +42,11 @@ protected:
 
 private:
     void followClient();
+    void paintBar();
 
     QPointer<QWidget> m_client;
     QWidget* m_bar = nullptr;
+    QLabel* m_icon = nullptr;
     QLabel* m_title = nullptr;
     QToolButton* m_minimise = nullptr;
     QToolButton* m_close = nullptr;
