@@ -1,6 +1,8 @@
-// The game's own window frame, for desktops where the toolkit would draw one that offers to
-// maximise the window (Qt's frame under Wayland does, whatever the window asks): a title, minimise
-// and close, and dragging by the title moves the window. The window it frames becomes its client.
+// The game's own window frame, for Wayland desktops that do not offer to frame the window
+// themselves (the compositor announces no xdg-decoration manager): there Qt's frame would offer
+// to maximise a window of one size. A title with the window's icon, minimise and close, drawn in
+// the desktop's palette, brighter while the window is active; dragging by the title moves the
+// window. The window it frames becomes its client.
 #pragma once
 
 #include <QPointer>
@@ -25,9 +27,13 @@ public:
     QToolButton* minimiseButton() const { return m_minimise; }
     QToolButton* closeButton() const { return m_close; }
 
-    // Whether windows on this display get the game's own frame: under Wayland, where Qt's frame
-    // would offer to maximise a window of one size.
+    // Whether windows on this display get the game's own frame: under Wayland, unless the
+    // compositor offers to decorate them (then Qt asks it to, and its frame offers no maximise
+    // to a window of one size).
     static bool wanted();
+    // Whether the Wayland compositor the game talks to announces xdg-decoration; false with no
+    // Wayland display. One short connection of its own, a round trip on it, and gone.
+    static bool compositorDecorates();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,9 +42,11 @@ protected:
 
 private:
     void followClient();
+    void paintBar();
 
     QPointer<QWidget> m_client;
     QWidget* m_bar = nullptr;
+    QLabel* m_icon = nullptr;
     QLabel* m_title = nullptr;
     QToolButton* m_minimise = nullptr;
     QToolButton* m_close = nullptr;
