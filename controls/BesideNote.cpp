@@ -25,8 +25,24 @@ void placeBesideBoard(QLabel* note, const QRect& board, NoteEdge edge, const QLi
     note->setMinimumWidth(0);
     note->setMaximumWidth(QWIDGETSIZE_MAX);
     note->adjustSize();
-    if (board.right() + 1 + kGap + note->width() + kGap <= windowWidth) {
-        note->move(board.right() + 1 + kGap, edge == NoteEdge::Top ? board.top() : board.bottom() + 1 - note->height());
+    const int besideLeft = board.right() + 1 + kGap;
+    const int besideRoom = windowWidth - besideLeft - kGap;
+    const auto placeBeside = [&] {
+        const int top = edge == NoteEdge::Top ? board.top() : board.bottom() + 1 - note->height();
+        note->move(besideLeft, std::max(board.top(), top));
+    };
+    if (note->width() <= besideRoom) {
+        placeBeside();
+        return;
+    }
+    // A long note wraps over the picture rather than cover the options and the read-outs under
+    // the board; only with the picture out of sight does it go there.
+    constexpr int kLeastBeside = 160;
+    if (besideRoom >= kLeastBeside) {
+        note->setWordWrap(true);
+        note->setFixedWidth(besideRoom);
+        note->resize(besideRoom, note->heightForWidth(besideRoom));
+        placeBeside();
         return;
     }
     const int room = windowWidth - 2 * kGap;

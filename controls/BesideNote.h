@@ -13,7 +13,7 @@ void styleAsNote(QLabel* note);
 
 // Places `note` (a child of the window) beside `board` (the board's rectangle in the window):
 // right of the board over the picture frame, level with its top or its bottom, where there is
-// room; else under the board, over the option boxes, wrapped to the window's width. Under the
+// room (a long note wrapped to that room); else, with the picture out of sight, under the board, over the option boxes, wrapped to the window's width. Under the
 // board, a note that must keep clear of some controls (`keepClear`, their rectangles in the
 // window) rises until it is just above them, over the board's lowest edge if need be.
 enum class NoteEdge { Top, Bottom };

@@ -22,6 +22,12 @@ namespace {
 const char* const kPausedText = QT_TRANSLATE_NOOP("Form1", "Paused: press P or click to go on");
 const char* const kKeptText = QT_TRANSLATE_NOOP("Form1", "Your last game is kept: press R or click here to resume it");
 
+// A path in a note may wrap at its folders.
+QString breakable(const QString& path)
+{
+    return QDir::toNativeSeparators(path).replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+}
+
 SavedPlay toSavedPlay(const SavedGame& kept)
 {
     return SavedPlay{kept.tiles, kept.hits, kept.seconds, kept.hints, kept.undos, kept.trail};
@@ -170,7 +176,13 @@ void Form1::offerKeptGame()
         showKeptNote(windowText(kKeptText));
     else if (!m_keptFile->setAsidePath().isEmpty())
         showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "Your last game could not be read; it was kept as \"%1\""))
-                         .arg(QDir::toNativeSeparators(m_keptFile->setAsidePath())));
+                         .arg(breakable(m_keptFile->setAsidePath())));
+    else if (m_keptFile->notPermitted())
+        showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "Your last game cannot be read (no permission); \"%1\" is left as it is"))
+                         .arg(breakable(m_keptFile->path())));
+    else if (!m_keptFile->problem().isEmpty())
+        showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "Your last game could not be read, nor set aside; \"%1\" is left as it is"))
+                         .arg(breakable(m_keptFile->path())));
 }
 
 void Form1::showKeptNote(const QString& text)

@@ -166,6 +166,14 @@
         <source>Press New Game to start</source>
         <translation>กด “เกมใหม่” เพื่อเริ่มเล่น</translation>
     </message>
+    <message>
+        <source>Your last game cannot be read (no permission); &quot;%1&quot; is left as it is</source>
+        <translation>อ่านเกมที่เก็บไว้ครั้งก่อนไม่ได้ (ไม่มีสิทธิ์อ่าน) จึงปล่อย &quot;%1&quot; ไว้ตามเดิม</translation>
+    </message>
+    <message>
+        <source>Your last game could not be read, nor set aside; &quot;%1&quot; is left as it is</source>
+        <translation>อ่านเกมที่เก็บไว้ครั้งก่อนไม่ได้ และย้ายไปเก็บแยกไม่ได้ จึงปล่อย &quot;%1&quot; ไว้ตามเดิม</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

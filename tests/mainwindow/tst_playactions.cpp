@@ -7,6 +7,7 @@
 #include "storage/SavedGame.h"
 #include "storage/SettingsEntries.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/NoOverride.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +51,7 @@ private slots:
     void undoSlidesBackForAHit();
     void keptGameResumesAsItWas();
     void keptGameOfferedUntilNewGame();
+    void damagedKeptGameSetAside_data();
     void damagedKeptGameSetAside();
     void finishedGameIsNotKept_data();
     void finishedGameIsNotKept();
@@ -217,28 +220,66 @@ void TestPlayActions::keptGameOfferedUntilNewGame()
     QVERIFY(!next.game().isInPlay());
 }
 
+void TestPlayActions::damagedKeptGameSetAside_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("said");  // in the note
+    QTest::newRow("set aside") << "writable" << ".damaged";
+    // Faults: dropped without a word in a read-only folder; set aside when only unreadable.
+    QTest::newRow("read-only folder") << "read-only" << "is left as it is";
+    QTest::newRow("no permission to read") << "unreadable" << "(no permission)";
+}
+
+// A kept game the rules refuse is never offered: it is set aside, or, where that cannot be, left
+// where it is; either way the note says so, beside the board, clear of the options and the
+// read-outs.
 void TestPlayActions::damagedKeptGameSetAside()
 {
+    QFETCH(QString, folder);
+    QFETCH(QString, said);
+    if (folder != QLatin1String("writable") && !honourFilePermissions())
+        QSKIP("permissions cannot be made to hold for this account");
     GameFixture g;
-    QDir().mkpath(QFileInfo(keptPath(g)).absolutePath());
+    const QString settingsFolder = QFileInfo(keptPath(g)).absolutePath();
+    QDir().mkpath(settingsFolder);
     QFile file(keptPath(g));
     QVERIFY(file.open(QIODevice::WriteOnly));
     // Reads well, but two tiles are swapped: no sequence of moves could reach it.
-    file.write(R"({"format":"tobble-saved-game","version":1,"picture":"builtin","showNumber":false,)"
-               R"("hideImage":false,"tiles":[2,1,3,4,5,6,7,8,9,10,11,12,13,14,0,15],"hits":3,)"
-               R"("seconds":12.5,"hints":0,"undos":0,"trail":[]})");
+    const QByteArray content = R"({"format":"tobble-saved-game","version":1,"picture":"builtin","showNumber":false,)"
+                               R"("hideImage":false,"tiles":[2,1,3,4,5,6,7,8,9,10,11,12,13,14,0,15],"hits":3,)"
+                               R"("seconds":12.5,"hints":0,"undos":0,"trail":[]})";
+    file.write(content);
     file.close();
+    const auto restore = [&] {
+        QFile::setPermissions(settingsFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(keptPath(g), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    };
+    const auto restoreAtEnd = qScopeGuard(restore);
+    if (folder == QLatin1String("read-only"))
+        QVERIFY(QFile::setPermissions(settingsFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (folder == QLatin1String("unreadable"))
+        QVERIFY(QFile::setPermissions(keptPath(g), QFileDevice::WriteOwner));
     Form1 next(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking, g.settings, g.dialog,
                              QStringLiteral("/game")});
     next.Form_Load();
     next.show();
     QVERIFY(!next.hasKeptGame());
-    QVERIFY(!QFileInfo::exists(keptPath(g)));
-    QVERIFY(QFileInfo::exists(keptPath(g) + QStringLiteral(".damaged")));
+    QCOMPARE(QFileInfo::exists(keptPath(g) + QStringLiteral(".damaged")), folder == QLatin1String("writable"));
+    QCOMPARE(QFileInfo::exists(keptPath(g)), folder != QLatin1String("writable"));
     QVERIFY(next.KeptNote()->isVisible());
-    QVERIFY(next.KeptNote()->text().contains(QStringLiteral(".damaged")));
+    QVERIFY2(next.KeptNote()->text().contains(said), qPrintable(next.KeptNote()->text()));
+    const QRect note = inWindow(next, next.KeptNote());
+    QVERIFY(!note.intersects(inWindow(next, next.Check1())));
+    QVERIFY(!note.intersects(inWindow(next, next.Label1(0)->parentWidget())));
+    QVERIFY(!note.intersects(inWindow(next, next.Picture1())));
     next.resumeKeptGame();
     QVERIFY(!next.game().blnGameOn());
+    restore();
+    if (folder != QLatin1String("writable")) {
+        QFile left(keptPath(g));
+        QVERIFY(left.open(QIODevice::ReadOnly));
+        QCOMPARE(left.readAll(), content);
+    }
 }
 
 void TestPlayActions::finishedGameIsNotKept_data()
