@@ -203,7 +203,8 @@ QString displayProblem(const QString& platform, const QString& display)
     QString chosen = platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;
     QStringList platforms = chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (platforms.isEmpty()) {
-        if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+        // A Wayland socket named (or a Wayland session) is tried before X, and said so when it fails.
+        if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
             platforms << QStringLiteral("wayland");
         platforms << QStringLiteral("xcb");
     }

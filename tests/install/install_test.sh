@@ -112,6 +112,16 @@ else
   fail "a stale Wayland socket gave status $rc and '$out'"
 fi
 
+# The same stale socket outside a Wayland session (only WAYLAND_DISPLAY set): the line names the
+# Wayland attempt too, not X alone.
+out="$(run WAYLAND_DISPLAY=wayland-7 timeout 20 "$game" 2>&1)"; rc=$?
+if [ $rc -eq 1 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -q "Wayland: nobody answers on $tmp/run/wayland-7" <<<"$out" \
+   && grep -q "X: DISPLAY is not set" <<<"$out"; then
+  pass "a stale Wayland socket without a Wayland session: $out"
+else
+  fail "a stale Wayland socket without a Wayland session gave status $rc and '$out'"
+fi
+
 # A display that refuses the game (it wants a cookie the game does not hold): one line again, with
 # the server's reason, and no second copy of it from the X library.
 n=$((n + 1))
