@@ -62,15 +62,19 @@ void TimesPlot::paintEvent(QPaintEvent*)
     const auto [low, high] = std::minmax_element(m_games.begin(), m_games.end(),
                                                  [](const Point& a, const Point& b) { return a.seconds < b.seconds; });
     const double top = std::max(high->seconds, 1.0);
-    const int labelWidth = fm.horizontalAdvance(secondsLabel(top)) + 6;
+    // The time labels stand left of the axis with a gap, measured by their ink: Thai marks
+    // reach past the letters' advance.
+    constexpr int kGap = 6;
+    const int labelWidth = std::max(fm.boundingRect(secondsLabel(top)).right() + 1, fm.horizontalAdvance(secondsLabel(top)))
+                           + 2 + kGap;
     const QRect area = rect().adjusted(labelWidth, fm.height() / 2 + 4, -10, -fm.height() - 6);
     // Axes: time up the left from 0, games along the bottom.
     p.setPen(QColor(0x60, 0x60, 0x60));
     p.drawLine(area.bottomLeft(), area.bottomRight());
     p.drawLine(area.bottomLeft(), area.topLeft());
-    p.drawText(QRect(0, area.top() - fm.height() / 2, labelWidth - 4, fm.height()), Qt::AlignRight,
+    p.drawText(QRect(0, area.top() - fm.height() / 2, labelWidth - kGap, fm.height()), Qt::AlignRight,
                secondsLabel(top));
-    p.drawText(QRect(0, area.bottom() - fm.height() / 2, labelWidth - 4, fm.height()), Qt::AlignRight,
+    p.drawText(QRect(0, area.bottom() - fm.height() / 2, labelWidth - kGap, fm.height()), Qt::AlignRight,
                QStringLiteral("0"));
     p.drawText(QRect(area.left(), area.bottom() + 3, area.width(), fm.height()), Qt::AlignLeft, QStringLiteral("1"));
     p.drawText(QRect(area.left(), area.bottom() + 3, area.width(), fm.height()), Qt::AlignRight,

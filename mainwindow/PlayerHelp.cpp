@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -198,6 +199,27 @@ void setRow(QTableWidget* table, int row, const QStringList& cells)
         table->setItem(row, c, new QTableWidgetItem(cells[c]));
 }
 
+// Gives every column but the picture's the width of its widest text, ink and margins (Thai marks
+// reach past the letters' advance), and returns the width the table needs to show them all
+// beside a picture column of reasonable width.
+int fitFigures(QTableWidget* table)
+{
+    constexpr int kPictureColumn = 120;
+    const QHeaderView* header = table->horizontalHeader();
+    const int margin = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    int needed = std::max(kPictureColumn, header->fontMetrics().boundingRect(table->horizontalHeaderItem(0)->text()).width() + margin);
+    for (int c = 1; c < table->columnCount(); ++c) {
+        int width = header->fontMetrics().boundingRect(table->horizontalHeaderItem(c)->text()).width() + margin;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (const QTableWidgetItem* item = table->item(row, c))
+                width = std::max(width, table->fontMetrics().boundingRect(item->text()).width() + margin);
+        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        table->setColumnWidth(c, width);
+        needed += width;
+    }
+    return needed + 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+}
+
 }  // namespace
 
 void PlayerHelp::buildBestTimesWindow()
@@ -227,6 +249,18 @@ void PlayerHelp::buildBestTimesWindow()
     layout->addWidget(buttons);
     connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row) { showPictureGames(row); });
     m_window->resize(560, 520);
+}
+
+void PlayerHelp::fitColumns()
+{
+    // The window grows to show every figure whole, in any language; the picture's column takes
+    // what is left.
+    const int needed = std::max(fitFigures(m_table), fitFigures(m_recent));
+    const QMargins margins = m_window->layout()->contentsMargins();
+    const int width = needed + margins.left() + margins.right();
+    m_window->setMinimumWidth(width);
+    if (m_window->width() < width)
+        m_window->resize(width, m_window->height());
 }
 
 void PlayerHelp::showBestTimes()
@@ -274,6 +308,7 @@ void PlayerHelp::showBestTimes()
     }
     m_table->selectRow(current);
     showPictureGames(current);
+    fitColumns();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

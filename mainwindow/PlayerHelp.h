@@ -60,6 +60,7 @@ private:
     // A records file set aside, or records that cannot be written, are told once a run.
     void tellRecordsTroubleOnce();
     void buildBestTimesWindow();
+    void fitColumns();
     // The plot and the recent games of the picture in row `row` of the records.
     void showPictureGames(int row);
 

@@ -118,6 +118,11 @@ Form2Window::Form2Window(QWidget* parent)
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    // A caption wider in the player's language than "OK" grows to the right over its own button
+    // face (the English caption keeps its place and size).
+    const int wanted = Label2[0]->fontMetrics().boundingRect(Label2[0]->text()).right() + 2;
+    if (Label2[0]->text() != QLatin1String("OK") && wanted > Label2[0]->width())
+        Label2[0]->resize(std::min(wanted, Image3[0]->geometry().right() - 4 - Label2[0]->x()), Label2[0]->height());
     // OK and Cancel, left to right, after the specified controls.
     QWidget* previous = tabOrder.empty() ? nullptr : tabOrder.back().second;
     for (int i = 0; i < 2; ++i) {

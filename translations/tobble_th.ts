@@ -239,7 +239,7 @@ The lists now show the nearest folder that is still there.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -258,7 +258,7 @@ The lists now show the nearest folder that is still there.</source>
     <name>MessageBox</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -7,6 +7,8 @@
 #include "picturedialog/Form2Window.h"
 #include "platform/Language.h"
 #include "resources.h"
+#include "storage/BestTimes.h"
+#include "storage/GameHistory.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TextBox.h"
 
@@ -21,6 +23,9 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QHeaderView>
+#include <QStyle>
+#include <QDateTime>
 #include <QTest>
 #include <QTranslator>
 
@@ -93,6 +98,7 @@ private slots:
     void dialogTooltipStaysThai();
     void measurementSeesClipping();
     void everyTextIsThai();
+    void bestTimesFits();
 
 private:
     QTranslator m_thai;
@@ -167,8 +173,8 @@ void TestThaiTexts::dialogTextsFit_data()
     QTest::newRow("Label3") << "Label3" << true;
     QTest::newRow("lblDisplayFont") << "lblDisplayFont" << true;
     QTest::newRow("Label") << "Label" << true;
-    // The OK caption is 15 pixels wide: "OK" is kept (see the translation).
-    QTest::newRow("Label2(0)") << "Label2(0)" << false;
+    // Fault: "OK" stayed English; its caption grows over its button face for the Thai.
+    QTest::newRow("Label2(0)") << "Label2(0)" << true;
     QTest::newRow("Label2(1)") << "Label2(1)" << true;
     QTest::newRow("Loading") << "previewMessage" << true;
 }
@@ -275,6 +281,79 @@ void TestThaiTexts::everyTextIsThai()
     texts += textsOf(&dialog);
     const QStringList left = englishLeftIn(texts);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+}
+
+namespace {
+
+// The x of the plot's time axis: the leftmost column with a long run of the axis's grey.
+int axisOf(const QImage& plot)
+{
+    for (int x = 0; x < plot.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < plot.height(); ++y) {
+            const QRgb p = plot.pixel(x, y);
+            run = qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qGray(p) < 0xC0 ? run + 1 : 0;
+            if (run >= 40)
+                return x;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+// Fault: in Thai the Best times window cut off its "best without hints" header and the undo
+// column, and the plot's time label ran into the axis. Every header and figure shows whole, and
+// the label stands clear of the axis.
+void TestThaiTexts::bestTimesFits()
+{
+    GameFixture g;
+    // The widest figures: the best time and the fewest hits set with hints, and another record
+    // without them.
+    for (int n = 0; n < 12; ++n) {
+        const int hints = n < 2 ? 1 : 0;
+        g.form->playerHelp().history().add(GameHistory::Game{BestTimes::builtInPicture(), 99.5 - n * 3, 1000 - n,
+                                                             QDateTime::currentDateTimeUtc().addSecs(n), hints, n % 3});
+        g.form->playerHelp().bestTimes().add(BestTimes::builtInPicture(), 99.5 - (11 - n) * 3, 1000 - (11 - n), nullptr, hints);
+    }
+    g.form->playerHelp().showBestTimes();
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("BestTimesWindow"))
+            window = top;
+    QVERIFY(window && window->isVisible());
+    QApplication::processEvents();
+    for (const char* name : {"BestTimesTable", "RecentGames"}) {
+        auto* table = window->findChild<QTableWidget*>(QLatin1String(name));
+        QVERIFY(table);
+        const QHeaderView* header = table->horizontalHeader();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString title = table->horizontalHeaderItem(c)->text();
+            // the ink of the title (Thai marks reach past the letters' advance) and the section's margins
+            const int titleWidth = header->fontMetrics().boundingRect(title).width()
+                                   + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            QVERIFY2(header->sectionSize(c) >= titleWidth,
+                     qPrintable(QStringLiteral("%1: \"%2\" needs %3, has %4").arg(name, title).arg(titleWidth).arg(header->sectionSize(c))));
+            QVERIFY2(header->sectionViewportPosition(c) + header->sectionSize(c) <= table->viewport()->width(),
+                     qPrintable(QStringLiteral("%1: \"%2\" runs out of sight").arg(name, title)));
+            for (int row = 0; c > 0 && row < table->rowCount(); ++row)  // a picture's name may be cut short; figures never
+                if (const QTableWidgetItem* item = table->item(row, c))
+                    QVERIFY2(header->sectionSize(c) >= table->fontMetrics().boundingRect(item->text()).width() + 8,
+                             qPrintable(QStringLiteral("%1: \"%2\" is cut off").arg(name, item->text())));
+        }
+    }
+    QWidget* plot = window->findChild<QWidget*>(QStringLiteral("TimesPlot"));
+    QVERIFY(plot);
+    const QImage shot = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int axis = axisOf(shot);
+    QVERIFY(axis > 2);
+    // The label's ink is black or grey; the first game's blue dot may sit on the axis.
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = axis - 2; x < axis; ++x) {
+            const QRgb p = shot.pixel(x, y);
+            const bool labelInk = qGray(p) <= 200 && std::abs(qRed(p) - qBlue(p)) < 40;
+            QVERIFY2(!labelInk, qPrintable(QStringLiteral("ink at %1,%2 beside the axis").arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(TestThaiTexts)
