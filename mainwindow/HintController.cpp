@@ -187,12 +187,7 @@ void HintController::newGame()
     // A new game: whatever was said or flashing about the last one goes, and an answer still on
     // its way is for a board that is gone.
     ++m_gamesBegun;
-    m_flashTimer->setEnabled(false);
-    m_flashing = false;
-    m_flashStep = 0;
-    if (m_overlay)
-        m_overlay->hide();
-    m_note->hide();
+    boardChanged();
 }
 
 void HintController::boardChanged()
