@@ -202,11 +202,17 @@ QString displayProblem(const QString& platform, const QString& display)
     // The platforms Qt would try, in order, as it chooses them itself: a Wayland session first.
     QString chosen = platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;
     QStringList platforms = chosen.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // A Wayland socket named outside a Wayland session is looked at too, after X, so that the
+    // line names it; Qt itself may not have tried it, so its answering is no way in.
+    bool waylandOnlyNamed = false;
     if (platforms.isEmpty()) {
-        // A Wayland socket named (or a Wayland session) is tried before X, and said so when it fails.
-        if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
             platforms << QStringLiteral("wayland");
         platforms << QStringLiteral("xcb");
+        if (platforms.size() == 1 && qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+            platforms << QStringLiteral("wayland");
+            waylandOnlyNamed = true;
+        }
     }
     const QString x11Display = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
     // Each display system tried, and why it failed.
@@ -224,8 +230,12 @@ QString displayProblem(const QString& platform, const QString& display)
             tried << QStringLiteral("X: ") + why;
         } else if (name.startsWith(QLatin1String("wayland"))) {
             QString reason;
-            if (canOpenWayland(&reason))
-                return {};
+            if (canOpenWayland(&reason)) {
+                if (!waylandOnlyNamed)
+                    return {};
+                reason = QStringLiteral("a compositor answers on %1 (start the game with -platform wayland)")
+                             .arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
+            }
             tried << QStringLiteral("Wayland: ") + reason;
         } else {
             return {};  // offscreen, vnc, eglfs, ...: nothing to open beforehand

@@ -134,7 +134,8 @@ void Form1::pauseForWindow(const QObject* window)
 
 void Form1::goOnAfterWindow(const QObject* window)
 {
-    if (!window || window != m_pausedFor)
+    // After the end began the game is kept as it stood: a window closed now changes nothing.
+    if (m_unloaded || !window || window != m_pausedFor)
         return;
     m_pausedFor = nullptr;
     if (m_game.isPaused())

@@ -19,8 +19,15 @@ QString boundedBoxText(const QString& text)
         lines << QStringLiteral("\u2026");
     }
     for (QString& line : lines)
-        if (line.size() > kLineChars)
-            line = line.left(kLineChars / 2) + QStringLiteral("\u2026") + line.right(kLineChars / 2);
+        if (line.size() > kLineChars) {
+            // Never between the two halves of a character outside the basic plane.
+            int head = kLineChars / 2, tail = kLineChars / 2;
+            if (line.at(head - 1).isHighSurrogate())
+                --head;
+            if (line.at(line.size() - tail).isLowSurrogate())
+                --tail;
+            line = line.left(head) + QStringLiteral("\u2026") + line.right(tail);
+        }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -28,6 +35,8 @@ int QtMessageBox::show(QWidget* parent, const Message& message)
 {
     QMessageBox box(parent);
     box.setWindowTitle(message.title);
+    // Plain text: a file name with angle brackets in it is shown, not taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(boundedBoxText(message.text));
     box.setIcon(message.informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
     if (message.buttons == MsgButtons::OkCancel) {

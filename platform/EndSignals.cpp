@@ -3,6 +3,7 @@
 
 #include <QSocketNotifier>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <utility>
 #include <sys/socket.h>
@@ -12,7 +13,11 @@ namespace tobble {
 
 namespace {
 
-std::array<int, 2> g_wake = {-1, -1};
+// The end the handler writes to (read by the event loop from g_wakeRead); atomic, since the
+// handler may run on any thread while the game lets go of it.
+std::atomic<int> g_wakeWrite{-1};
+int g_wakeRead = -1;
+static_assert(std::atomic<int>::is_always_lock_free);
 constexpr std::array<int, 3> kSignals = {SIGTERM, SIGINT, SIGHUP};
 // What each signal did before, given back at the end; a signal the game was started ignoring
 // (nohup, a shell's background job) stays ignored.
@@ -23,7 +28,7 @@ void wake(int)
 {
     const int saved = errno;
     const char byte = 1;
-    if (const int fd = g_wake[0]; fd >= 0)
+    if (const int fd = g_wakeWrite.load(); fd >= 0)
         [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);
     errno = saved;
 }
@@ -32,12 +37,15 @@ void wake(int)
 
 EndSignals::EndSignals(std::function<void()> onEnd, QObject* parent) : QObject(parent), m_onEnd(std::move(onEnd))
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_wake.data()) != 0)
+    int pair[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair) != 0)
         return;  // the signals keep their usual effect
-    m_notifier = new QSocketNotifier(g_wake[1], QSocketNotifier::Read, this);
+    g_wakeRead = pair[1];
+    g_wakeWrite.store(pair[0]);
+    m_notifier = new QSocketNotifier(g_wakeRead, QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
-        while (::read(g_wake[1], bytes, sizeof bytes) > 0) {
+        while (::read(g_wakeRead, bytes, sizeof bytes) > 0) {
         }
         if (m_onEnd)
             m_onEnd();
@@ -68,12 +76,11 @@ EndSignals::~EndSignals()
             ::sigaction(kSignals[i], &g_before[i], nullptr);
         g_taken[i] = false;
     }
-    if (g_wake[0] >= 0) {
+    if (g_wakeRead >= 0) {
         delete m_notifier;
         // A handler still in place must not write into whatever file takes the number next.
-        const std::array<int, 2> wake = std::exchange(g_wake, {-1, -1});
-        ::close(wake[0]);
-        ::close(wake[1]);
+        ::close(g_wakeWrite.exchange(-1));
+        ::close(std::exchange(g_wakeRead, -1));
     }
 }
 

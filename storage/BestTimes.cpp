@@ -139,7 +139,7 @@ BestTimes::BestTimes(QString path) : BestTimes(std::move(path), Limits()) {}
 
 BestTimes::BestTimes(QString path, Limits limits) : m_path(std::move(path)), m_limits(limits)
 {
-    readAndMerge();
+    readAndMerge(false);
 }
 
 QString BestTimes::pathBeside(const QString& settingsFile)
@@ -147,7 +147,7 @@ QString BestTimes::pathBeside(const QString& settingsFile)
     return QFileInfo(settingsFile).absolutePath() + QStringLiteral("/BestTimes.json");
 }
 
-void BestTimes::readAndMerge()
+void BestTimes::readAndMerge(bool underLock)
 {
     // What could be read is kept even from a file that is set aside.
     const KeptFileCheck check = checkKeptFile(m_path, m_limits.bytes, [this](const QByteArray& bytes) {
@@ -156,7 +156,7 @@ void BestTimes::readAndMerge()
         keepBetter(m_records, read);
         keepBetter(m_withoutHints, readWithoutHints);
         return whole;
-    });
+    }, underLock);
     if (!check.setAside.isEmpty())
         m_setAside = check.setAside;
     m_blocked = check.blocked;
@@ -169,7 +169,7 @@ BestTimes::Outcome BestTimes::add(const QString& picture, double seconds, int hi
     const KeptFileLock lock(m_path);
     // What another copy of the game wrote since this one read the file.
     if (lock.locked())
-        readAndMerge();
+        readAndMerge(true);
     const bool hinted = hints > 0;
     // This game is the most recent one, even when the clock has gone back.
     qint64 now = QDateTime::currentMSecsSinceEpoch();

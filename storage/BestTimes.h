@@ -66,7 +66,7 @@ public:
 private:
     // Reads the file into the records, keeping the better of each; a file that cannot be ours
     // is set aside.
-    void readAndMerge();
+    void readAndMerge(bool underLock);
     bool save();
 
     // Keeps the records within the limits, dropping the pictures played least recently; the

@@ -72,7 +72,7 @@ GameHistory::GameHistory(QString path) : GameHistory(std::move(path), Limits()) 
 
 GameHistory::GameHistory(QString path, Limits limits) : m_path(std::move(path)), m_limits(limits)
 {
-    readAndMerge();
+    readAndMerge(false);
 }
 
 QString GameHistory::pathBeside(const QString& settingsFile)
@@ -88,14 +88,14 @@ std::vector<GameHistory::Game> GameHistory::gamesOf(const QString& picture) cons
     return out;
 }
 
-void GameHistory::readAndMerge()
+void GameHistory::readAndMerge(bool underLock)
 {
     const KeptFileCheck check = checkKeptFile(m_path, m_limits.bytes, [this](const QByteArray& bytes) {
         std::vector<Game> read;
         const bool whole = parse(bytes, read);
         merge(m_games, read, m_limits.games);
         return whole;
-    });
+    }, underLock);
     if (!check.setAside.isEmpty())
         m_setAside = check.setAside;
     m_blocked = check.blocked;
@@ -107,7 +107,7 @@ bool GameHistory::add(const Game& game)
 {
     const KeptFileLock lock(m_path);
     if (lock.locked())
-        readAndMerge();
+        readAndMerge(true);
     merge(m_games, {game}, m_limits.games);
     if (!lock.locked()) {
         // Writing without the lock could throw away another copy's game.

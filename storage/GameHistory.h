@@ -47,7 +47,7 @@ public:
     QString problem() const { return m_problem; }
 
 private:
-    void readAndMerge();
+    void readAndMerge(bool underLock);
 
     // The games as the file holds them, older ones dropped until it fits the limit.
     QByteArray trimmedFile();

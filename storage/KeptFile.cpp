@@ -8,10 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QThread>
+#include <cerrno>
 #include <climits>
+#include <optional>
+#include <cstring>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace tobble {
 
@@ -27,21 +31,41 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// Temporary files a whole write makes beside the file (`<name>.XXXXXX`): under the lock none is
-// being written, so any there was left by a copy killed while it wrote.
+// The game writes a file whole through a temporary beside it, `<name>.tobble-XXXXXX`, renamed
+// over the file once complete. Under the lock none is being written, so any there was left by a
+// copy killed while it wrote. Earlier versions wrote through `<name>.XXXXXX` (six random letters
+// of both cases): such a file is cleared too when it holds what the game writes (an object, or
+// nothing yet); a file of the player's own, "History.json.backup" say, is left alone.
 void removeOrphanedTemporaries(const QString& path)
 {
     const QFileInfo file(path);
-    const QRegularExpression temporary(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                           .arg(QRegularExpression::escape(file.fileName())));
+    const QString name = QRegularExpression::escape(file.fileName());
+    const QRegularExpression ours(QStringLiteral("^%1\\.tobble-[A-Za-z0-9]{6}$").arg(name));
+    const QRegularExpression earlier(QStringLiteral("^%1\\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}$").arg(name));
     const QDir folder = file.absoluteDir();
-    const QStringList names = folder.entryList({file.fileName() + QStringLiteral(".??????")},
-                                               QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const QFileInfo left(folder.filePath(name));
-        if (temporary.match(name).hasMatch() && left.isFile() && !left.isSymLink())
-            QFile::remove(left.filePath());
+    const QStringList names = folder.entryList({file.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& left : names) {
+        const QFileInfo info(folder.filePath(left));
+        if (!info.isFile() || info.isSymLink())
+            continue;
+        bool orphan = ours.match(left).hasMatch();
+        if (!orphan && earlier.match(left).hasMatch()) {
+            const UserFileRead start = readUserFile(info.filePath(), info.size());
+            const QByteArray head = start.bytes.trimmed();
+            orphan = start.ok() && (head.isEmpty() || head.startsWith('{'));
+        }
+        if (orphan)
+            QFile::remove(info.filePath());
     }
+}
+
+bool diskIsFull(const QString& folder)
+{
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return false;
+    // A file system that keeps no count of its files (btrfs, vfat) says it has none left.
+    return disk.f_bavail == 0 || (disk.f_files > 0 && disk.f_favail == 0);
 }
 }  // namespace
 
@@ -72,14 +96,21 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, qint64 maxByte
         return false;
     }
     removeOrphanedTemporaries(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString folder = QFileInfo(path).absolutePath();
-        const QString why = folderProblem(folder);
-        // A full disk says so; anything else in the system's own words.
-        problem = why.contains(QLatin1String("full")) ? why : file.errorString();
+    const QString folder = QFileInfo(path).absolutePath();
+    QTemporaryFile temporary(path + QStringLiteral(".tobble-XXXXXX"));
+    const auto failed = [&](const QString& why) {
+        problem = diskIsFull(folder) ? folderProblem(folder) : why;
         return false;
-    }
+    };
+    if (!temporary.open())
+        return failed(temporary.errorString());
+    if (temporary.write(bytes) != bytes.size() || !temporary.flush())
+        return failed(temporary.errorString());
+    // On the disk before it takes the file's name, so that a crash leaves the old file or the new.
+    if (::fsync(temporary.handle()) != 0 || ::rename(QFile::encodeName(temporary.fileName()).constData(),
+                                                    QFile::encodeName(path).constData()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    temporary.setAutoRemove(false);
     return true;
 }
 
@@ -93,8 +124,7 @@ QString setFileAside(const QString& path)
 
 QString folderProblem(const QString& folder)
 {
-    struct statvfs disk {};
-    if (::statvfs(QFile::encodeName(folder).constData(), &disk) == 0 && (disk.f_bavail == 0 || disk.f_favail == 0))
+    if (diskIsFull(folder))
         return QStringLiteral("the disk that holds \"%1\" is full").arg(shown(folder));
     return QStringLiteral("the folder \"%1\" cannot be written").arg(shown(folder));
 }
@@ -104,7 +134,8 @@ bool fitsPathLimit(const QString& path)
     return QFile::encodeName(path).size() < PATH_MAX;
 }
 
-KeptFileCheck checkKeptFile(const QString& path, qint64 maxBytes, const std::function<bool(const QByteArray&)>& parse)
+KeptFileCheck checkKeptFile(const QString& path, qint64 maxBytes, const std::function<bool(const QByteArray&)>& parse,
+                            bool underLock)
 {
     KeptFileCheck check;
     const UserFileRead file = readUserFile(path, maxBytes);
@@ -118,6 +149,17 @@ KeptFileCheck checkKeptFile(const QString& path, qint64 maxBytes, const std::fun
     }
     if (file.ok() && parse(file.bytes))
         return check;
+    // Set aside only under the lock, and only the file as it was read: another copy may have
+    // written a good one over it since. Without the lock it stays for the next look.
+    std::optional<KeptFileLock> lock;
+    if (!underLock) {
+        lock.emplace(path);
+        if (!lock->locked())
+            return check;
+        const UserFileRead again = readUserFile(path, maxBytes);
+        if (again.problem != file.problem || again.bytes != file.bytes)
+            return check;
+    }
     check.setAside = setFileAside(path);
     if (check.setAside.isEmpty())
         check.blocked = QStringLiteral("\"%1\" could not be read and cannot be set aside (%2), so it is left as it is")

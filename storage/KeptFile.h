@@ -49,9 +49,11 @@ struct KeptFileCheck {
 };
 
 // Reads `path` (at most `maxBytes`) and hands its bytes to `parse`, which takes what it can and
-// answers whether the whole file was the game's. A file that was not is set aside. A file the
-// player's account may not read, or one that cannot be set aside, is left where it stands and
-// `blocked` says why: writing over it would lose it.
-KeptFileCheck checkKeptFile(const QString& path, qint64 maxBytes, const std::function<bool(const QByteArray&)>& parse);
+// answers whether the whole file was the game's. A file that was not is set aside, under the
+// file's lock (taken here unless the caller holds it: `underLock`) and only while it still holds
+// what was read. A file the player's account may not read, or one that cannot be set aside, is
+// left where it stands and `blocked` says why: writing over it would lose it.
+KeptFileCheck checkKeptFile(const QString& path, qint64 maxBytes, const std::function<bool(const QByteArray&)>& parse,
+                            bool underLock);
 
 }  // namespace tobble

@@ -94,7 +94,7 @@ std::optional<SavedGame> SavedGameFile::read()
         game = parse(read);
         bytes = read;
         return game.has_value();
-    });
+    }, false);
     if (!check.setAside.isEmpty())
         m_setAside = check.setAside;
     m_problem = check.blocked;
@@ -134,7 +134,7 @@ bool SavedGameFile::write(const SavedGame& game)
         // Something this copy did not read or write: a game another copy kept, which stays, or
         // a file that is no game, which is set aside first.
         const KeptFileCheck check =
-            checkKeptFile(m_path, kMaxBytes, [](const QByteArray& bytes) { return parse(bytes).has_value(); });
+            checkKeptFile(m_path, kMaxBytes, [](const QByteArray& bytes) { return parse(bytes).has_value(); }, true);
         if (!check.setAside.isEmpty())
             m_setAside = check.setAside;
         if (!check.blocked.isEmpty()) {
@@ -156,12 +156,14 @@ bool SavedGameFile::write(const SavedGame& game)
 
 void SavedGameFile::remove()
 {
-    const QByteArray ours = std::exchange(m_ours, QByteArray());
-    if (ours.isEmpty())
+    if (m_ours.isEmpty())
         return;
     const KeptFileLock lock(m_path);
-    if (lock.locked() && stillHolds(m_path, ours))
+    if (!lock.locked())
+        return;  // still this copy's to replace when it next keeps a game
+    if (stillHolds(m_path, m_ours))
         QFile::remove(m_path);
+    m_ours.clear();
 }
 
 void SavedGameFile::setAside()

@@ -1,6 +1,7 @@
 # The README's install line and --version line name the version the build makes: every version
 # number in them is VERSION, and both lines are there.
 file(READ "${SOURCE}/README.md" readme)
+string(REPLACE "." "\\." version_pattern "${VERSION}")
 set(missing "")
 foreach(expected "tobble-puzzle_${VERSION}_amd64.deb" "tobble-puzzle (Tobble's Puzzle Time) ${VERSION}")
   string(FIND "${readme}" "${expected}" at)
@@ -10,7 +11,7 @@ foreach(expected "tobble-puzzle_${VERSION}_amd64.deb" "tobble-puzzle (Tobble's P
 endforeach()
 string(REGEX MATCHALL "tobble-puzzle_[0-9.]+_amd64\\.deb|Puzzle Time\\) [0-9.]+" named "${readme}")
 foreach(name IN LISTS named)
-  if(NOT name MATCHES "[_ ]${VERSION}(_amd64\\.deb)?$")
+  if(NOT name MATCHES "[_ ]${version_pattern}(_amd64\\.deb)?$")
     list(APPEND missing "not ${name}")
   endif()
 endforeach()

@@ -363,8 +363,12 @@ void TestHostileFiles::killedCopysLeftoversCleanedUp()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("History.json"));
-    write(path + QStringLiteral(".a1B2c3"), "half a file");
-    write(path + QStringLiteral(".notes"), "the player's own");  // not one of the game's
+    write(path + QStringLiteral(".tobble-a1B2c3"), "half a fi");
+    write(path + QStringLiteral(".qWeRtY"), R"({"games":[{"picture":"buil)");  // an earlier version's
+    // the player's own, never the game's to clear
+    write(path + QStringLiteral(".notes"), "the player's own");
+    write(path + QStringLiteral(".backup"), R"({"games":[],"version":1})");
+    write(path + QStringLiteral(".Backup"), "a list of my best games");
     QProcess holder;
     holder.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), path});
     QVERIFY(holder.waitForReadyRead(20000));
@@ -374,8 +378,12 @@ void TestHostileFiles::killedCopysLeftoversCleanedUp()
     QVERIFY(QFileInfo::exists(path + QStringLiteral(".lock")));
     GameHistory history(path);
     QVERIFY2(history.add(finishedGame(QStringLiteral("builtin"))), qPrintable(history.problem()));
-    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".a1B2c3")));
-    QVERIFY(QFileInfo::exists(path + QStringLiteral(".notes")));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".tobble-a1B2c3")));
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral(".qWeRtY")));
+    for (const char* own : {".notes", ".backup", ".Backup"})
+        QVERIFY2(QFileInfo::exists(path + QLatin1String(own)), own);
+    // and the game's own write leaves nothing beside the file
+    QCOMPARE(QFileInfo(path).dir().entryList({QStringLiteral("History.json.tobble-*")}, QDir::Files), QStringList());
     QVERIFY(!QFileInfo::exists(path + QStringLiteral(".lock")));
 }
 
