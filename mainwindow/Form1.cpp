@@ -358,7 +358,7 @@ void Form1::BuildBoard()
     show();
     m_picture2->resize(m_picture1->width(), m_picture2->height());
     m_picture2->resize(m_picture2->width(), m_picture1->height());
-    m_timer4->setInterval(100);
+    m_timer4->setInterval(form1::kTimer4ShowNumberDelay);
     m_timer4->setEnabled(true);
     if (m_keyboardAccess)
         m_keyboardAccess->boardBuilt();

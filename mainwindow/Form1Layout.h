@@ -54,6 +54,8 @@ constexpr ControlPlace kPicture3 = {"Picture3", "", 8820, 3285, 1185, 1050};
 constexpr int kTimer1Interval = 100;
 constexpr int kTimer3Interval = 50;
 constexpr int kTimer4Interval = 0;
+// Armed by every board rebuild: "Show number" is applied again this long after.
+constexpr int kTimer4ShowNumberDelay = 100;
 constexpr int kTimer7Interval = 300;
 
 const ControlPlace& place(const char* name);
