@@ -7,9 +7,18 @@
 namespace tobble {
 
 namespace {
-bool releasedInside(QWidget* widget, QMouseEvent* event)
+// A click of the image controls and the caption labels: the left button pressed on the control
+// and released over it. `pressed` is the control's memory of the press; a release ends it.
+bool isLeft(QMouseEvent* event)
 {
-    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+    return event->button() == Qt::LeftButton;
+}
+
+bool releaseClicks(bool& pressed, QWidget* widget, QMouseEvent* event)
+{
+    const bool click = pressed && isLeft(event) && widget->rect().contains(event->position().toPoint());
+    pressed = false;
+    return click;
 }
 }  // namespace
 
@@ -57,21 +66,18 @@ void ImageControl::paintEvent(QPaintEvent*)
 
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_pressed = isLeft(event);
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_pressed && releasedInside(this, event)) {
-        m_pressed = false;
+    if (releaseClicks(m_pressed, this, event))
         emit clicked();
-    }
-    m_pressed = false;
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (isLeft(event))
         emit doubleClicked();
 }
 
@@ -140,27 +146,24 @@ void PictureBox::resizeEvent(QResizeEvent*)
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (isLeft(event))
         emit doubleClicked();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_pressed = isLeft(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_pressed && releasedInside(this, event)) {
-        m_pressed = false;
+    if (releaseClicks(m_pressed, this, event))
         emit clicked();
-    }
-    m_pressed = false;
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (isLeft(event))
         emit doubleClicked();
 }
 
