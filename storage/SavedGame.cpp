@@ -112,6 +112,13 @@ bool stillHolds(const QString& path, const QByteArray& ours)
     return now.problem == UserFileProblem::Missing ? ours.isEmpty() : now.ok() && now.bytes == ours;
 }
 
+// Whether this copy may write over what `path` holds now: nothing, or what it read or wrote itself.
+bool mayReplace(const QString& path, const QByteArray& ours)
+{
+    const UserFileRead now = readUserFile(path, kMaxBytes);
+    return now.problem == UserFileProblem::Missing || (now.ok() && !ours.isEmpty() && now.bytes == ours);
+}
+
 }  // namespace
 
 bool SavedGameFile::write(const SavedGame& game)
@@ -130,7 +137,7 @@ bool SavedGameFile::write(const SavedGame& game)
         m_problem = lock.problem();
         return false;
     }
-    if (!stillHolds(m_path, m_ours) && !stillHolds(m_path, QByteArray())) {
+    if (!mayReplace(m_path, m_ours)) {
         // Something this copy did not read or write: a game another copy kept, which stays, or
         // a file that is no game, which is set aside first.
         const KeptFileCheck check =

@@ -101,26 +101,18 @@ PY
 [ "$status" = 1 ] && pass "display $n refused with standard error a full pipe: status 1" \
   || fail "with standard error a full pipe, an unreachable display gave: $status"
 
-# A Wayland socket that a compositor left behind, in a Wayland session: one line that says which
-# display systems were tried and why each failed, not Qt's abort.
+# A Wayland socket that a compositor left behind, in a Wayland session or only named outside one:
+# one line that says which display systems were tried and why each failed, not Qt's abort.
 python3 -c 'import socket, sys; s = socket.socket(socket.AF_UNIX); s.bind(sys.argv[1]); s.close()' "$tmp/run/wayland-7"
-out="$(run WAYLAND_DISPLAY=wayland-7 XDG_SESSION_TYPE=wayland timeout 20 "$game" 2>&1)"; rc=$?
-if [ $rc -eq 1 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -q "Wayland: nobody answers on $tmp/run/wayland-7" <<<"$out" \
-   && grep -q "X: DISPLAY is not set" <<<"$out"; then
-  pass "a stale Wayland socket: $out"
-else
-  fail "a stale Wayland socket gave status $rc and '$out'"
-fi
-
-# The same stale socket outside a Wayland session (only WAYLAND_DISPLAY set): the line names the
-# Wayland attempt too, not X alone.
-out="$(run WAYLAND_DISPLAY=wayland-7 timeout 20 "$game" 2>&1)"; rc=$?
-if [ $rc -eq 1 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -q "Wayland: nobody answers on $tmp/run/wayland-7" <<<"$out" \
-   && grep -q "X: DISPLAY is not set" <<<"$out"; then
-  pass "a stale Wayland socket without a Wayland session: $out"
-else
-  fail "a stale Wayland socket without a Wayland session gave status $rc and '$out'"
-fi
+for session in XDG_SESSION_TYPE=wayland XDG_SESSION_TYPE=; do
+  out="$(run WAYLAND_DISPLAY=wayland-7 "$session" timeout 20 "$game" 2>&1)"; rc=$?
+  if [ $rc -eq 1 ] && [ "$(wc -l <<<"$out")" -eq 1 ] && grep -q "Wayland: nobody answers on $tmp/run/wayland-7" <<<"$out" \
+     && grep -q "X: DISPLAY is not set" <<<"$out"; then
+    pass "a stale Wayland socket ($session): $out"
+  else
+    fail "a stale Wayland socket ($session) gave status $rc and '$out'"
+  fi
+done
 
 # A display that refuses the game (it wants a cookie the game does not hold): one line again, with
 # the server's reason, and no second copy of it from the X library.

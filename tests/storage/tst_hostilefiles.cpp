@@ -85,6 +85,31 @@ GameHistory::Game finishedGame(const QString& picture, qint64 msecs = QDateTime:
     return GameHistory::Game{picture, 30, 40, QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC), 0, 0};
 }
 
+// One finished game offered to the records or the history at `path` (told apart by the file's
+// name): whether it was written, where a file was set aside, and why it was not written.
+struct Offered {
+    bool written = false;
+    QString setAside;
+    QString problem;
+};
+
+Offered finishAGame(const QString& path)
+{
+    Offered offered;
+    if (QFileInfo(path).fileName() == QLatin1String("BestTimes.json")) {
+        BestTimes records(path);
+        records.add(BestTimes::builtInPicture(), 10, 20, &offered.written);
+        offered.setAside = records.setAsidePath();
+        offered.problem = records.problem();
+    } else {
+        GameHistory history(path);
+        offered.written = history.add(finishedGame(QStringLiteral("builtin")));
+        offered.setAside = history.setAsidePath();
+        offered.problem = history.problem();
+    }
+    return offered;
+}
+
 }  // namespace
 
 class TestHostileFiles : public QObject {
@@ -282,18 +307,11 @@ void TestHostileFiles::unreadableFilesLeftAsTheyAre()
     write(path, content);
     QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
     QString problem;
-    if (name == QLatin1String("BestTimes.json")) {
-        BestTimes records(path);
-        bool saved = true;
-        records.add(BestTimes::builtInPicture(), 10, 20, &saved);
-        QVERIFY(!saved);
-        QVERIFY(records.setAsidePath().isEmpty());
-        problem = records.problem();
-    } else if (name == QLatin1String("History.json")) {
-        GameHistory history(path);
-        QVERIFY(!history.add(finishedGame(QStringLiteral("builtin"))));
-        QVERIFY(history.setAsidePath().isEmpty());
-        problem = history.problem();
+    if (name != QLatin1String("SavedGame.json")) {
+        const Offered offered = finishAGame(path);
+        QVERIFY(!offered.written);
+        QVERIFY(offered.setAside.isEmpty());
+        problem = offered.problem;
     } else {
         SavedGameFile kept(path);
         QVERIFY(!kept.read().has_value());
@@ -335,16 +353,10 @@ void TestHostileFiles::readOnlyFolderKeepsWhatItHolds()
     }
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QString problem;
-    if (name == QLatin1String("BestTimes.json")) {
-        BestTimes records(path);
-        bool saved = true;
-        records.add(BestTimes::builtInPicture(), 10, 20, &saved);
-        QVERIFY(!saved);
-        problem = records.problem();
-    } else if (name == QLatin1String("History.json")) {
-        GameHistory history(path);
-        QVERIFY(!history.add(finishedGame(QStringLiteral("builtin"))));
-        problem = history.problem();
+    if (name != QLatin1String("SavedGame.json")) {
+        const Offered offered = finishAGame(path);
+        QVERIFY(!offered.written);
+        problem = offered.problem;
     } else {
         SavedGameFile kept(path);
         QVERIFY(kept.read().has_value());  // reads well; the window's rules refuse the board
