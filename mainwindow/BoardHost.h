@@ -11,6 +11,7 @@ class QWidget;
 namespace tobble {
 
 class Game;
+class Session;
 
 class BoardHost {
 public:
@@ -18,8 +19,9 @@ public:
 
     // The main window: parent of the helpers' notes, menus and windows, and of their keys.
     virtual QWidget* hostWidget() = 0;
-    // The game on the board.
+    // The game on the board, and its phase (what may happen now).
     virtual const Game& game() const = 0;
+    virtual const Session& session() const = 0;
     // The window has been unloaded: the game is ending and nothing more may happen.
     virtual bool isUnloaded() const = 0;
     // A new game's scramble is about to begin or is being played out.

@@ -354,7 +354,7 @@ void Form1::BuildBoard()
     m_cmd[15]->setVisible(false);
     m_picture1->resize(m_picture1->width(), twipsToPx(m_cmd[0]->Height() * 4 + 50));
     m_picture1->resize(twipsToPx(m_cmd[0]->Width() * 4 + 50), m_picture1->height());
-    m_game.resetBoard();
+    m_session.resetBoard();
     show();
     m_picture2->resize(m_picture1->width(), m_picture2->height());
     m_picture2->resize(m_picture2->width(), m_picture1->height());
@@ -378,19 +378,26 @@ void Form1::MoveTile(int16_t NewRow, int16_t NewCol, GridPos Home, GridPos)
 
 void Form1::Cmd_MouseDown(int16_t Index, int16_t Button, int16_t, float, float)
 {
-    if (Button == 2 || m_game.isPaused())
+    if (Button == 2)
         return;
-    if (!m_game.blnGameOn()) {
+    pressTile(Index, PressBy::Player);
+}
+
+void Form1::pressTile(int16_t index, PressBy by)
+{
+    TilePress press;
+    const Effects effects = m_session.press(index, by, now(), press);
+    if (effects == Effects{Effect::AskNewGame}) {
         if (m_services.messages.show(this, Message{text(kAskNewGame), MsgButtons::OkCancel}) == MsgOk)
             Image3_Click(CmdNewGame);
-        return;
+    } else if (effects == Effects{Effect::Press}) {
+        showPress(index, press, by == PressBy::Player);
     }
-    showPress(Index, m_game.pressTile(Index, m_services.clock.secondsSinceMidnight()), Button != 0);
 }
 
 void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
 {
-    m_label1[0]->setText(hitText(m_game.HitCount()));
+    m_label1[0]->setText(hitText(game().HitCount()));
     m_label1[0]->adjustSize();
     MoveTile(press.move.NewRow, press.move.NewCol, press.home, press.from);
     m_keyboardAccess->tilePressed(Index, byPlayer);
@@ -399,24 +406,24 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
     if (press.completes && IsSolved()) {
         m_timer1->setEnabled(false);
         setTopmost(false);
-        m_game.complete();
+        const Effects finished = m_session.finish();
         setTopmost(true);
-        dropKeptGame();  // a copy kept while it was played is finished too
+        dropKeptGame(finished);  // a copy kept while it was played is finished too
         // The record is the clock at the winning press, not after the box the player read.
-        m_playerHelp->gameCompleted(m_game.HitCount(), m_game.winningSeconds(), m_game.state().HintsUsed,
-                                    m_game.state().Undos);
+        m_playerHelp->gameCompleted(game().HitCount(), game().winningSeconds(), game().state().HintsUsed,
+                                    game().state().Undos);
     }
 }
 
 bool Form1::Form_KeyDown(int16_t KeyCode, int16_t)
 {
-    if (!ws.blnKeysEnabled)
+    if (!m_session.arrowKeysPlay())
         return false;
     // The board is covered: an arrow key moves nothing, and not the focus either.
-    if (m_game.isPaused())
-        return m_game.board().tileForKey(KeyCode) >= 0 || (KeyCode >= KeyLeft && KeyCode <= KeyDown);
+    if (game().isPaused())
+        return game().board().tileForKey(KeyCode) >= 0 || (KeyCode >= KeyLeft && KeyCode <= KeyDown);
     // An arrow key belongs to the board once play has begun, whether or not a tile can move.
-    const int16_t tile = m_game.board().tileForKey(KeyCode);
+    const int16_t tile = game().board().tileForKey(KeyCode);
     if (tile >= 0)
         Cmd_MouseDown(tile, 1, 0, 1.0f, 1.0f);
     return true;
@@ -424,7 +431,7 @@ bool Form1::Form_KeyDown(int16_t KeyCode, int16_t)
 
 bool Form1::IsSolved()
 {
-    if (!m_game.board().allHome())
+    if (!game().board().allHome())
         return false;
     m_services.messages.show(this, Message{text(kComplete), MsgButtons::OkCancel});
     return true;
@@ -437,7 +444,7 @@ void Form1::Timer7_Timer()
     if (m_unloaded)
         return;
     // The game is on before the board is rebuilt, and its clock starts now.
-    m_game.beginScramble(m_services.clock.secondsSinceMidnight());
+    m_session.beginScramble(now());
     BuildBoard();
     m_playerHelp->newGame();
     playSound("letsgo.wav");
@@ -446,19 +453,23 @@ void Form1::Timer7_Timer()
     m_services.random.reseed();
     const int k = ScriptIndexForDraw(m_services.random.uniform());
     SetShuffleMoves(kScrambleScripts[k]);
-    setTimer3Job(JobReplayPress, 1);
+    setTimer3Job(JobReplayPress, Session::kFirstPressMs);
     m_timer7->setEnabled(false);
 }
 
 void Form1::SetShuffleMoves(const ScrambleScript& moves)
 {
-    m_game.SetShuffleMoves(moves);
+    m_session.setScramble(moves);
 }
 
 // ---------------------------------------------------------------- command bar
 
 void Form1::setTimer3Job(int32_t job, int intervalMs)
 {
+    // The one timer is taken for another job: a replay it was running stops where it stands.
+    const bool replayJob = job == JobReplayPress || job == JobReplayRearm;
+    if (!replayJob && (ws.Timer3Mode == JobReplayPress || ws.Timer3Mode == JobReplayRearm) && m_timer3->isEnabled())
+        m_session.replayStopped();
     ws.Timer3Mode = job;
     m_timer3->setInterval(intervalMs);
     m_timer3->setEnabled(true);
@@ -474,35 +485,33 @@ void Form1::Timer3_Timer()
         PressRelease();
         m_timer3->setEnabled(false);
         break;
-    case JobReplayPress: {
-        const ReplayTick tick = m_game.nextReplayStep();
-        if (tick.finished) {
+    case JobReplayPress:
+    case JobReplayRearm: {
+        // The session keeps the replay's beat: a press, a rest, and at the end play begins.
+        const Session::Beat beat = m_session.replayNow(now());
+        if (beat.effects.empty()) {
             m_timer3->setEnabled(false);
-            m_label1[0]->setText(hitText(m_game.HitCount()));
+        } else if (beat.effects.front() == Effect::ReplayPress) {
+            pressTile(beat.tile, PressBy::Program);
+            m_timer3->setEnabled(false);
+            ws.Timer3Mode = JobReplayRearm;
+            m_timer3->setInterval(beat.nextMs);
+            m_timer3->setEnabled(true);
+        } else if (beat.effects.front() == Effect::ReplayRest) {
+            ws.Timer3Mode = JobReplayPress;
+            m_timer3->setInterval(beat.nextMs);
+            m_timer3->setEnabled(true);
+        } else {
+            m_timer3->setEnabled(false);
+            m_label1[0]->setText(hitText(game().HitCount()));
             m_label1[0]->adjustSize();
-            ws.blnKeysEnabled = true;
             setTopmost(false);
             m_timer1->setEnabled(true);
             m_playerHelp->boardChanged();  // a note to wait for the scramble is over
-            // A pause asked for during the scramble begins now.
-            if (m_pauseAfterScramble) {
-                m_pauseAfterScramble = false;
-                pauseGame();
-            }
-        } else {
-            Cmd_MouseDown(tick.tile, 0, 0, 0, 0);
-            m_timer3->setEnabled(false);
-            ws.Timer3Mode = JobReplayRearm;
-            m_timer3->setInterval(10);
-            m_timer3->setEnabled(true);
+            apply(beat.effects);  // a pause asked for during the scramble begins now
         }
         break;
     }
-    case JobReplayRearm:
-        ws.Timer3Mode = JobReplayPress;
-        m_timer3->setInterval(50);
-        m_timer3->setEnabled(true);
-        break;
     default:
         break;
     }
@@ -523,9 +532,7 @@ void Form1::Image3_Click(int16_t Index)
     if (m_unloaded)
         return;
     // A paused game goes on for whatever the button does (a new game, a new picture, the exit).
-    if (m_game.isPaused())
-        goOn();
-    m_game.commandPressed();
+    apply(m_session.commandPressed(now()));
     ws.PressedButton = Index;
     if (Index >= 0 && Index < 5)
         moveLabel2(Index, kPressShiftTwips, kPressShiftTwips);
@@ -533,16 +540,16 @@ void Form1::Image3_Click(int16_t Index)
         face->setImage(m_imagePicReal->image());
     setTimer3Job(JobPressRelease, kPressReleaseMs);
     switch (Index) {
-    case CmdNewGame:
-        m_pauseAfterScramble = false;
-        m_pausedFor = nullptr;
+    case CmdNewGame: {
+        const Effects effects = m_session.newGame();
         m_startNote->hide();
-        dropKeptGame();
+        dropKeptGame(effects);
         m_check2->setChecked(false);
         Check2_Click();
         setTopmost(true);
         m_timer7->setEnabled(true);
         break;
+    }
     case CmdChangeImage:
         changeImage();
         break;
@@ -633,17 +640,10 @@ void Form1::changeEvent(QEvent* event)
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
     const bool minimised = window()->windowState() & Qt::WindowMinimized;
-    if (minimised && !wasMinimised) {
-        if (isScrambling())
-            m_pauseAfterScramble = true;  // never calls off a pause already asked for
-        else
-            pauseGame();
-    } else if (!minimised && wasMinimised) {
-        if (m_game.isPaused())
-            goOn();
-        m_pauseAfterScramble = false;
-        m_pausedFor = nullptr;
-    }
+    if (minimised && !wasMinimised)
+        apply(m_session.minimised(now()));
+    else if (!minimised && wasMinimised)
+        apply(m_session.restored(now()));
 }
 
 bool Form1::unloadOnce(int64_t endAfterMs)
@@ -696,7 +696,7 @@ void Form1::PressRelease()
 
 void Form1::Timer1_Timer()
 {
-    const double elapsed = m_game.elapsedAt(m_services.clock.secondsSinceMidnight());
+    const double elapsed = game().elapsedAt(now());
     m_label1[1]->setText(timePrefix() + formatHundredths(elapsed));
     m_label1[1]->adjustSize();
 }
@@ -773,12 +773,6 @@ void Form1::showFocusRing(QWidget* focused)
         m_focusRing->showOn(target);
 }
 
-bool Form1::isScrambling() const
-{
-    const bool replaying = ws.Timer3Mode == JobReplayPress || ws.Timer3Mode == JobReplayRearm;
-    return m_timer7->isEnabled() || (replaying && m_timer3->isEnabled());
-}
-
 void Form1::showHowToPlay()
 {
     m_howToPlay->show();
@@ -797,6 +791,11 @@ void Form1::setStretchedViewVisible(bool visible)
 void Form1::setTopmost(bool topmost)
 {
     m_services.stacking.setTopmost(*this, topmost);
+}
+
+float Form1::now() const
+{
+    return m_services.clock.secondsSinceMidnight();
 }
 
 int64_t Form1::playSound(const char* name)
@@ -833,7 +832,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         return false;
     // A key that presses no tile and arrives in a text box (the credit line) belongs to the
     // text box: it moves the text cursor there.
-    if (qobject_cast<QLineEdit*>(widget) && m_game.board().tileForKey(code) < 0)
+    if (qobject_cast<QLineEdit*>(widget) && game().board().tileForKey(code) < 0)
         return false;
     // An arrow key the board has taken is used up: it does not also move the focus.
     return Form_KeyDown(code, shiftCode(key->modifiers()));

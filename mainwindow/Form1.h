@@ -4,7 +4,7 @@
 #include "controls/Controls.h"
 #include "controls/Look.h"
 #include "controls/TileButton.h"
-#include "game/Game.h"
+#include "game/Session.h"
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/WindowState.h"
 #include "picturedialog/MainWindowHost.h"
@@ -62,9 +62,11 @@ public:
     explicit Form1(Form1Services services, QWidget* parent = nullptr);
     ~Form1() override;
 
-    // The game on the board: the rules, the hits and the clock's start live there.
-    Game& game() { return m_game; }
-    const Game& game() const override { return m_game; }
+    // The game on the board (the rules, the hits and the clock's start live there) and its phase.
+    const Game& game() const override { return m_session.game(); }
+    const Session& session() const override { return m_session; }
+    // Puts a game on the board as it stood, without playing to it (for tests).
+    void arrangeGame(const Game& game, bool arrowKeysPlay) { m_session.arrange(game, arrowKeysPlay); }
     // What the window itself remembers, public so that the tests can look at it.
     WindowState ws;
     QString PicFileName;
@@ -137,7 +139,7 @@ public:
     double label2Top(int index) const { return m_label2Top[index]; }
 
     bool isUnloaded() const override { return m_unloaded; }
-    bool isScrambling() const override;
+    bool isScrambling() const override { return m_session.isScrambling(); }
 
     // --- What the helpers beside the board may touch
     QWidget* hostWidget() override { return this; }
@@ -149,11 +151,11 @@ public:
     QString pictureFile() const override { return PicFileName; }
     bool showsPicture() const override;
     void togglePause() override;
-    bool isPaused() const override { return m_game.isPaused(); }
+    bool isPaused() const override { return game().isPaused(); }
     void pauseForWindow(const QObject* window) override;
     void goOnAfterWindow(const QObject* window) override;
     void undoMove() override;
-    bool hasKeptGame() const override { return m_keptGame.has_value(); }
+    bool hasKeptGame() const override { return m_session.hasKeptGame(); }
     void resumeKeptGame() override;
 
     // --- Pause, undo and the game kept between runs
@@ -163,7 +165,7 @@ public:
     ClickLabel* KeptNote() const { return m_keptNote; }
     // The first start's note beside the board: press New Game to start. It goes with the first game.
     QLabel* StartNote() const { return m_startNote; }
-    bool pauseWaitsForScramble() const { return m_pauseAfterScramble; }
+    bool pauseWaitsForScramble() const { return m_session.pauseWaitsForScramble(); }
     // Keeps the game in play for the next run (nothing when no game is in play).
     void keepGameInPlay();
     // The desktop session is ending or the game was told to stop: the game in play is kept and
@@ -205,8 +207,11 @@ private:
     // Draws what a press or an undo did: the hit line, the tile, the screen reader's report, and
     // the finish when it completed the game.
     void showPress(int16_t index, const TilePress& press, bool byPlayer);
-    void pauseGame();
-    void goOn();
+    // A tile pressed by the player or by the scramble's replay.
+    void pressTile(int16_t index, PressBy by);
+    // Draws what the session decided: the pause, going on, the notes about them, the kept game's end.
+    void apply(const Effects& effects);
+    float now() const;
     void createPlayExtras();
     // Places the first start's note where the hint's note goes, clear of the option boxes and the
     // read-outs.
@@ -214,11 +219,12 @@ private:
     // Reads the game kept by the last run and offers it, or says why it could not be read.
     void offerKeptGame();
     void showKeptNote(const QString& text);
-    // A new game began: the kept game is no longer offered, and its file goes.
-    void dropKeptGame();
+    // A new game began or the game was finished: the note goes, and when the session gave the kept
+    // game up, its file goes.
+    void dropKeptGame(const Effects& effects);
 
     Form1Services m_services;
-    Game m_game;
+    Session m_session;
     bool m_unloaded = false;
     PictureService& pictures();
     std::unique_ptr<InPlacePictures> m_ownPictures;
@@ -258,12 +264,9 @@ private:
 
     ClickLabel* m_pauseCover = nullptr;
     ClickLabel* m_keptNote = nullptr;
-    bool m_pauseAfterScramble = false;
-    const QObject* m_pausedFor = nullptr;  // the help window whose opening paused the game (or asked to)
     QLabel* m_startNote = nullptr;
-    bool m_keptWhilePlaying = false;  // this game was kept while it went on (the session's save)
     std::unique_ptr<SavedGameFile> m_keptFile;
-    std::optional<SavedGame> m_keptGame;
+    std::optional<SavedGame> m_keptGame;  // what the session offers, with its picture and options
 };
 
 }  // namespace tobble

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <algorithm>
 #include <cstdio>
 
 namespace tobble {
@@ -53,14 +54,14 @@ void Form1::createPlayExtras()
     big.setBold(true);
     m_pauseCover->setFont(big);
     m_pauseCover->hide();
-    connect(m_pauseCover, &ClickLabel::clicked, this, [this] { goOn(); });
+    connect(m_pauseCover, &ClickLabel::clicked, this, [this] { togglePause(); });  // only a paused board shows it
 
     m_keptNote = new ClickLabel(this);
     m_keptNote->setObjectName(QStringLiteral("ResumeNote"));
     styleAsNote(m_keptNote);
     m_keptNote->hide();
     connect(m_keptNote, &ClickLabel::clicked, this, [this] {
-        if (m_keptGame && m_keptNote->text() == windowText(kKeptText))
+        if (m_session.hasKeptGame() && m_keptNote->text() == windowText(kKeptText))
             resumeKeptGame();
         else
             m_keptNote->hide();  // any other note goes when clicked
@@ -73,7 +74,7 @@ void Form1::createPlayExtras()
     m_startNote->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_startNote->hide();
 
-    connect(&m_playerHelp->hint(), &HintController::hintShown, this, [this] { m_game.hintShown(); });
+    connect(&m_playerHelp->hint(), &HintController::hintShown, this, [this] { m_session.hintShown(); });
     m_keptFile = std::make_unique<SavedGameFile>(SavedGameFile::pathBeside(m_services.settings.filePath(settings::kApp)));
 }
 
@@ -88,79 +89,62 @@ void Form1::placeStartNote()
 
 void Form1::togglePause()
 {
-    if (m_unloaded)
-        return;
-    if (m_game.isPaused()) {
-        goOn();
-    } else if (isScrambling()) {
-        // The scramble plays on; the pause begins when it ends (asked again, it is called off).
-        m_pauseAfterScramble = !m_pauseAfterScramble;
-        m_pausedFor = nullptr;  // asked for (or called off) by the player now
-        if (m_pauseAfterScramble)
-            showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "The game pauses when the scramble ends")));
-        else
-            m_keptNote->hide();
-    } else {
-        pauseGame();
-    }
+    if (!m_unloaded)
+        apply(m_session.togglePause(now()));
 }
 
-void Form1::pauseGame()
+void Form1::apply(const Effects& effects)
 {
-    if (!m_game.pause(m_services.clock.secondsSinceMidnight()))
-        return;
-    m_timer1->setEnabled(false);
-    Timer1_Timer();  // the clock shows the time it stopped at
-    m_keptNote->hide();
-    // A hint on its way would show a tile of the covered board.
-    m_playerHelp->hint().newGame();
-    m_pauseCover->setGeometry(m_picture1->rect());
-    m_pauseCover->raise();
-    m_pauseCover->show();
+    for (Effect effect : effects) {
+        switch (effect) {
+        case Effect::Pause:
+            m_timer1->setEnabled(false);
+            Timer1_Timer();  // the clock shows the time it stopped at
+            m_keptNote->hide();
+            // A hint on its way would show a tile of the covered board.
+            m_playerHelp->hint().newGame();
+            m_pauseCover->setGeometry(m_picture1->rect());
+            m_pauseCover->raise();
+            m_pauseCover->show();
+            break;
+        case Effect::GoOn:
+            m_pauseCover->hide();
+            m_timer1->setEnabled(true);
+            break;
+        case Effect::PauseWaits:
+            showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "The game pauses when the scramble ends")));
+            break;
+        case Effect::PauseCalledOff:
+            m_keptNote->hide();
+            break;
+        default:
+            break;  // the rest is drawn where it happens
+        }
+    }
 }
 
 void Form1::pauseForWindow(const QObject* window)
 {
-    // A pause already on, or already asked for, is not the window's to end.
-    if (m_unloaded || m_game.isPaused() || m_pauseAfterScramble)
-        return;
-    if (isScrambling())
-        togglePause();  // as P: the pause begins when the scramble ends
-    else if (m_game.isInPlay())
-        pauseGame();
-    if (m_game.isPaused() || m_pauseAfterScramble)
-        m_pausedFor = window;
+    if (!m_unloaded)
+        apply(m_session.pauseForWindow(window, now()));
 }
 
 void Form1::goOnAfterWindow(const QObject* window)
 {
     // After the end began the game is kept as it stood: a window closed now changes nothing.
-    if (m_unloaded || !window || window != m_pausedFor)
-        return;
-    m_pausedFor = nullptr;
-    if (m_game.isPaused())
-        goOn();
-    else if (m_pauseAfterScramble)
-        togglePause();  // the pause still waiting for the scramble is called off
-}
-
-void Form1::goOn()
-{
-    m_pausedFor = nullptr;
-    if (!m_game.goOn(m_services.clock.secondsSinceMidnight()))
-        return;
-    m_pauseCover->hide();
-    m_timer1->setEnabled(true);
+    if (!m_unloaded)
+        apply(m_session.goOnAfterWindow(window, now()));
 }
 
 // ---------------------------------------------------------------- undo
 
 void Form1::undoMove()
 {
-    if (m_unloaded || !m_game.canUndo())
+    if (m_unloaded)
         return;
-    const TilePress press = m_game.undo(m_services.clock.secondsSinceMidnight());
-    showPress(PosToIndex(press.home), press, true);
+    TilePress press;
+    if (!m_session.undo(now(), press).empty())
+        showPress(PosToIndex(press.home), press, true);
 }
 
 // ---------------------------------------------------------------- the kept game
@@ -169,7 +153,7 @@ void Form1::offerKeptGame()
 {
     m_keptGame = m_keptFile->read();
     std::string problem;
-    if (m_keptGame && !Game::resumed(toSavedPlay(*m_keptGame), 0, problem)) {
+    if (m_keptGame && !m_session.offerKept(toSavedPlay(*m_keptGame), problem)) {
         m_keptGame.reset();
         m_keptFile->setAside();
     }
@@ -196,21 +180,20 @@ void Form1::showKeptNote(const QString& text)
     m_keptNote->show();
 }
 
-void Form1::dropKeptGame()
+void Form1::dropKeptGame(const Effects& effects)
 {
     m_keptNote->hide();
     // The game offered at start, or this game kept while it went on (the session manager's save
     // request): either is over now.
-    if (!m_keptGame && !m_keptWhilePlaying)
+    if (std::find(effects.begin(), effects.end(), Effect::DropKept) == effects.end())
         return;
     m_keptGame.reset();
-    m_keptWhilePlaying = false;
     m_keptFile->remove();
 }
 
 void Form1::resumeKeptGame()
 {
-    if (m_unloaded || !m_keptGame || isScrambling() || m_game.isInPlay())
+    if (m_unloaded || !m_keptGame || !m_session.canResume())
         return;
     const SavedGame kept = *m_keptGame;
     // The kept game's picture first: without it the game cannot go on as it was, and stays kept.
@@ -232,9 +215,7 @@ void Form1::resumeKeptGame()
         m_picture2->setPicture(nullptr);
         m_image1->setPicture(nullptr);
     }
-    std::string problem;
-    std::optional<Game> resumed = Game::resumed(toSavedPlay(kept), m_services.clock.secondsSinceMidnight(), problem);
-    if (!resumed)
+    if (!m_session.resume(now()))
         return;  // refused when it was offered; kept here for safety
     m_keptGame.reset();
     m_keptFile->remove();
@@ -244,22 +225,20 @@ void Form1::resumeKeptGame()
     m_check2->setChecked(kept.hideImage);
     Check2_Click();
     m_check1->setChecked(kept.showNumber);
-    m_game = *resumed;
     m_playerHelp->newGame();
     // Every tile to its cell, faces painted from the picture as it now is.
     for (int16_t i = 0; i < 15; ++i) {
         TileButton* tile = TileButtonAt(IndexToPos(i));
-        const GridPos cell = m_game.board().cellOf(i);
+        const GridPos cell = game().board().cellOf(i);
         tile->setLeft((cell.Col - 1) * static_cast<double>(ws.TileWidth));
         tile->setTop((cell.Row - 1) * static_cast<double>(ws.TileHeight));
     }
     Check1_Click();
     PaintTiles();
     m_keyboardAccess->boardBuilt();
-    m_label1[0]->setText(hitText(m_game.HitCount()));
+    m_label1[0]->setText(hitText(game().HitCount()));
     m_label1[0]->adjustSize();
     Timer1_Timer();
-    ws.blnKeysEnabled = true;
     m_timer1->setEnabled(true);
     m_picture1->setFocus();  // a screen reader reads the board afresh
 }
@@ -268,9 +247,10 @@ void Form1::keepGameInPlay()
 {
     // A finished board is no game to keep: the completion box may still be open, and a command
     // press after the finish puts the game on again without a move to make.
-    if (!m_game.isInPlay() || isScrambling() || !m_keptFile || m_game.board().allHome())
+    const std::optional<SavedPlay> toKeep = m_session.toKeep(now());
+    if (!toKeep || !m_keptFile)
         return;
-    const SavedPlay play = m_game.saved(m_services.clock.secondsSinceMidnight());
+    const SavedPlay& play = *toKeep;
     SavedGame kept;
     kept.picture = m_playerHelp->currentPicture();
     kept.showNumber = m_check1->isChecked();
@@ -283,7 +263,7 @@ void Form1::keepGameInPlay()
     kept.trail = play.trail;
     // The window is going: a game that cannot be kept can only be told on the terminal.
     if (m_keptFile->write(kept))
-        m_keptWhilePlaying = !m_unloaded;
+        m_session.keptWhilePlaying(!m_unloaded);
     else
         std::fprintf(stderr, "tobble-puzzle: the game in play could not be kept: %s\n",
                      qPrintable(m_keptFile->problem()));

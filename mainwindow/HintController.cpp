@@ -3,6 +3,7 @@
 
 #include "controls/BesideNote.h"
 #include "game/Game.h"
+#include "game/Session.h"
 #include "mainwindow/BoardHost.h"
 #include "storage/SolverTables.h"
 
@@ -97,16 +98,20 @@ void HintController::requestHint()
 {
     if (m_busy || m_host.isUnloaded())
         return;
-    // Only a game in play has a next move: not during the scramble, not after the finish.
-    if (!m_host.game().isInPlay()) {
-        showNote(m_host.isScrambling() ? tr("Wait for the scramble to finish, then press H for a hint")
-                                       : tr("Start a new game for a hint"));
+    // Only a game in play has a next move: not during the scramble, not after the finish; and a
+    // covered board gets none, since a hint would show what the pause hides.
+    switch (m_host.session().hintRule()) {
+    case HintRule::WaitForScramble:
+        showNote(tr("Wait for the scramble to finish, then press H for a hint"));
         return;
-    }
-    // The board is covered: a hint would show what the pause hides.
-    if (m_host.isPaused()) {
+    case HintRule::StartAGame:
+        showNote(tr("Start a new game for a hint"));
+        return;
+    case HintRule::GoOnFirst:
         showNote(tr("Go on with P first, then press H for a hint"));
         return;
+    case HintRule::Give:
+        break;
     }
     const solver::Tiles asked = m_host.game().solverPosition();
     if (!solver::positionProblem(asked).empty())

@@ -434,7 +434,7 @@ void TestForm1::arrowKeysPlayAndOpenNoDialog()
     GameFixture g;
     Form1& f = *g.form;
     g.newGame(0);  // gap ends at (1, 2)
-    QVERIFY(f.ws.blnKeysEnabled);
+    QVERIFY(f.session().arrowKeysPlay());
     const GridPos gap = f.game().board().EmptyPos;
     QCOMPARE(gap, (GridPos{1, 2}));
     // Up moves the tile below the gap up.
@@ -494,8 +494,7 @@ void TestForm1::arrowKeyInCreditLine()
     QFETCH(int, hits);
     GameFixture g;
     Form1& f = *g.form;
-    g.changeGame([](GameState& s) { s.blnGameOn = true; });
-    f.ws.blnKeysEnabled = true;
+    g.changeGame([](GameState& s) { s.blnGameOn = true; }, true);
     f.Text1()->setCursorPosition(4);
     QTest::keyClick(f.Text1(), static_cast<Qt::Key>(key));
     QCOMPARE(f.Text1()->cursorPosition(), cursor);
@@ -613,7 +612,7 @@ void TestForm1::scrambleReplaysScript()
     QCOMPARE(f.game().HitCount(), int16_t(0));
     QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit            : 0"));
     QVERIFY(f.game().blnCheckComplete());
-    QVERIFY(f.ws.blnKeysEnabled);
+    QVERIFY(f.session().arrowKeysPlay());
     QVERIFY(f.Timer1().isEnabled());
     QVERIFY(!f.Timer3().isEnabled());
     QCOMPARE(f.game().ReplayStep(), int16_t(0));

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace tobble::testing {
 
@@ -29,13 +30,14 @@ struct GameFixture {
         scheduler.advance(300 + 1 + 49 * 60 + 10);
     }
 
-    // Sets the game on the board up as a test needs it, without playing to it.
+    // Sets the game on the board up as a test needs it, without playing to it; the arrow keys
+    // play as they did, or as `arrowKeysPlay` says.
     template <typename Change>
-    void changeGame(Change change)
+    void changeGame(Change change, std::optional<bool> arrowKeysPlay = std::nullopt)
     {
         GameState state = form->game().state();
         change(state);
-        form->game() = Game(state);
+        form->arrangeGame(Game(state), arrowKeysPlay.value_or(form->session().arrowKeysPlay()));
     }
 
     // Presses a tile with the left button, as a player would.

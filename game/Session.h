@@ -1,0 +1,145 @@
+// The phase of a game and every decision that depends on it: when a new game's scramble starts
+// and steps, when a pause begins (a pause asked for during the scramble waits for its end), when
+// the arrow keys play and a hint may be given, and what becomes of a game kept between runs.
+// The window's timers only say "now"; the session answers with what to draw.
+#pragma once
+
+#include "game/Game.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tobble {
+
+enum class Phase : uint8_t {
+    Idle,        // no game yet, or a command press put the game on before any scramble
+    Scrambling,  // New Game was pressed: the scramble is about to start or is being played out
+    Playing,     // the scramble has played out and the board is the player's
+    Paused,      // a game in play with its clock stopped and its board covered
+    Complete,    // the last game was finished
+};
+
+// What the window does after an action, in the order given.
+enum class Effect : uint8_t {
+    GoOn,            // the pause ended: uncover the board, the clock runs
+    Pause,           // the game paused: the clock stops and shows its reading, the board is covered
+    PauseWaits,      // the pause waits for the scramble's end: say so
+    PauseCalledOff,  // the pause that waited for the scramble is called off: the note goes
+    DropKept,        // the kept game is over: its file goes
+    StartScramble,   // the scramble starts in a moment (Timer7)
+    AskNewGame,      // a tile was pressed with no game on: ask whether to start one
+    Press,           // a tile press counted: draw it
+    ReplayPress,     // the scramble presses its next tile
+    ReplayRest,      // the scramble rests between two presses
+    PlayBegins,      // the scramble has played out: hits from zero, arrow keys on, the clock runs
+};
+using Effects = std::vector<Effect>;
+
+// Who pressed a tile: the player (mouse, keyboard) or the game itself (the scramble's replay).
+enum class PressBy : uint8_t { Player, Program };
+
+// What a hint may say in the phase the game is in.
+enum class HintRule : uint8_t { StartAGame, WaitForScramble, GoOnFirst, Give };
+
+class Session {
+public:
+    // The scramble starts this long after New Game; its replay's first press comes this long after
+    // that, then each press is followed by a short rest and a longer one (60 ms from press to press).
+    static constexpr int kScrambleDelayMs = 300;
+    static constexpr int kFirstPressMs = 1;
+    static constexpr int kAfterPressMs = 10;
+    static constexpr int kRestMs = 50;
+
+    const Game& game() const { return m_game; }
+    Phase phase() const;
+    bool isScrambling() const { return m_scramblePending || m_replaying; }
+    // A pause asked for during the scramble begins when the scramble ends.
+    bool pauseWaitsForScramble() const { return m_pauseAfterScramble; }
+    // The arrow keys play from the end of the first scramble (or a resumed game) on.
+    bool arrowKeysPlay() const { return m_keysEnabled; }
+    HintRule hintRule() const;
+
+    // --- a game's course
+    // Any press of a command-bar button: a paused game goes on first, and the game is on.
+    Effects commandPressed(float now);
+    // New Game: a pause asked for is called off, the kept game is given up, the scramble is armed.
+    Effects newGame();
+    // The scramble starts at `now` from the solved board; its presses come from `script`.
+    void beginScramble(float now);
+    void setScramble(const ScrambleScript& script);
+    // The replay's timer says "now": the next press, a rest, or the end of the scramble (then a
+    // pause that waited for it begins). `tile` is the tile to press; `nextMs` when to say "now"
+    // again (0: the replay is over).
+    struct Beat {
+        Effects effects;
+        int16_t tile = -1;
+        int nextMs = 0;
+    };
+    Beat replayNow(float now);
+    // The window's timer was taken for another job: the replay stops where it stands.
+    void replayStopped() { m_replaying = false; }
+    // Every tile back home (the board was built afresh); nothing else changes.
+    void resetBoard() { m_game.resetBoard(); }
+    // A tile is pressed at `now`. A paused board takes no press; with no game on, the player is
+    // asked about a new one.
+    Effects press(int16_t index, PressBy by, float now, TilePress& done);
+    // Undo: only in play, never past the start of play.
+    Effects undo(float now, TilePress& done);
+    // The press that completed the game has been acknowledged: the game is over.
+    Effects finish();
+    void hintShown() { m_game.hintShown(); }
+
+    // A game as it stood, put on the board as it is (a test's arrangement), the arrow keys playing
+    // or not.
+    void arrange(const Game& game, bool arrowKeysPlay)
+    {
+        m_game = game;
+        m_keysEnabled = arrowKeysPlay;
+    }
+
+    // --- pause
+    // P: the game in play pauses, a paused one goes on; during the scramble the pause waits for
+    // its end (P again calls it off).
+    Effects togglePause(float now);
+    // A window of help opened over the game (`window` names it): as P, unless a pause is on or
+    // asked for already; the pause is then that window's.
+    Effects pauseForWindow(const void* window, float now);
+    // That window closed: the game goes on only from the pause it made.
+    Effects goOnAfterWindow(const void* window, float now);
+    // The window was minimised, or brought back.
+    Effects minimised(float now);
+    Effects restored(float now);
+
+    // --- the game kept between runs
+    // The game in play as it is to be kept at `now`; none while scrambling or on a finished board.
+    std::optional<SavedPlay> toKeep(float now) const;
+    // It was written while the game goes on (the session manager's save): a finish or a new game
+    // gives it up as well.
+    void keptWhilePlaying(bool kept) { m_keptWhilePlaying = kept; }
+    // The game kept by the last run is offered until a new game begins; false (with the reason)
+    // when it is no game that could be resumed.
+    bool offerKept(const SavedPlay& kept, std::string& problem);
+    bool hasKeptGame() const { return m_offered.has_value(); }
+    // The kept game may come back only when no game is in play or being scrambled.
+    bool canResume() const;
+    // The kept game comes back at `now`, its clock going on from what it had.
+    bool resume(float now);
+
+private:
+    Effects pauseNow(float now);
+    Effects goOn(float now);
+
+    Game m_game;
+    bool m_scramblePending = false;  // New Game pressed, the scramble not yet started
+    bool m_replaying = false;
+    bool m_restNext = false;         // the replay rests before its next press
+    bool m_pauseAfterScramble = false;
+    const void* m_pausedFor = nullptr;  // the help window whose opening paused the game (or asked to)
+    bool m_keysEnabled = false;
+    bool m_keptWhilePlaying = false;
+    std::optional<SavedPlay> m_offered;
+};
+
+}  // namespace tobble

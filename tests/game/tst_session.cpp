@@ -1,0 +1,382 @@
+// A game's phase without any window: what each action does in each phase, and what the window
+// is told to draw, in order.
+#include "game/Session.h"
+
+#include <QTest>
+#include <functional>
+#include <map>
+
+using namespace tobble;
+
+namespace {
+
+constexpr float kNow = 36000.0f;
+const int kWindow = 0;  // stands for a help window: only its address is used
+const int kOtherWindow = 0;
+
+QString phaseName(Phase p)
+{
+    switch (p) {
+    case Phase::Idle: return QStringLiteral("idle");
+    case Phase::Scrambling: return QStringLiteral("scrambling");
+    case Phase::Playing: return QStringLiteral("playing");
+    case Phase::Paused: return QStringLiteral("paused");
+    case Phase::Complete: return QStringLiteral("complete");
+    }
+    return {};
+}
+
+QString effectNames(const Effects& effects)
+{
+    static const std::map<Effect, const char*> names{
+        {Effect::GoOn, "GoOn"},           {Effect::Pause, "Pause"},
+        {Effect::PauseWaits, "PauseWaits"}, {Effect::PauseCalledOff, "PauseCalledOff"},
+        {Effect::DropKept, "DropKept"},   {Effect::StartScramble, "StartScramble"},
+        {Effect::AskNewGame, "AskNewGame"}, {Effect::Press, "Press"},
+        {Effect::ReplayPress, "ReplayPress"}, {Effect::ReplayRest, "ReplayRest"},
+        {Effect::PlayBegins, "PlayBegins"}};
+    QStringList list;
+    for (Effect e : effects)
+        list << QString::fromLatin1(names.at(e));
+    return list.join(QLatin1Char(','));
+}
+
+// Plays the replay's beats until the scramble is over, pressing what it names; returns the tiles
+// that moved, in order, so that pressing them back in reverse solves the board.
+std::vector<int16_t> playOutScramble(Session& s, Effects* last = nullptr)
+{
+    std::vector<int16_t> moved;
+    for (int beats = 0; beats < 200; ++beats) {
+        Session::Beat beat = s.replayNow(kNow);
+        if (beat.effects.empty() || beat.effects.front() != Effect::ReplayPress) {
+            if (beat.effects.front() != Effect::ReplayRest) {
+                if (last)
+                    *last = beat.effects;
+                return moved;
+            }
+            continue;
+        }
+        TilePress done;
+        s.press(beat.tile, PressBy::Program, kNow, done);
+        if (done.move.moves())
+            moved.push_back(beat.tile);
+    }
+    return moved;
+}
+
+// The scramble of script 0 has started and made its first press; returns the tile it moved.
+std::vector<int16_t> startScramble(Session& s)
+{
+    s.commandPressed(kNow);
+    s.newGame();
+    s.beginScramble(kNow);
+    s.setScramble(kScrambleScripts[0]);
+    TilePress done;
+    const Session::Beat beat = s.replayNow(kNow);
+    s.press(beat.tile, PressBy::Program, kNow, done);
+    return done.move.moves() ? std::vector<int16_t>{beat.tile} : std::vector<int16_t>{};
+}
+
+// A tile of the board beside the gap, and one that is not.
+int16_t besideGap(const Session& s)
+{
+    for (int16_t i = 0; i < 15; ++i)
+        if (NeighbourMove(s.game().board().cellOf(i), s.game().board().EmptyPos).moves())
+            return i;
+    return -1;
+}
+
+SavedPlay aKeptGame()
+{
+    SavedPlay kept;
+    kept.tiles = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15};
+    kept.hits = 12;
+    kept.seconds = 40;
+    kept.trail = {15};
+    return kept;
+}
+
+// Brings a session into a named starting point.
+void arrange(Session& s, const QString& start)
+{
+    std::string problem;
+    if (start == QLatin1String("idle"))
+        return;
+    if (start == QLatin1String("kept offered")) {
+        QVERIFY(s.offerKept(aKeptGame(), problem));
+        return;
+    }
+    if (start == QLatin1String("armed")) {
+        s.commandPressed(kNow);
+        s.newGame();
+        return;
+    }
+    std::vector<int16_t> moved = startScramble(s);
+    if (start == QLatin1String("scrambling"))
+        return;
+    if (start == QLatin1String("pause waiting")) {
+        s.togglePause(kNow);
+        return;
+    }
+    if (start == QLatin1String("window waiting")) {
+        s.pauseForWindow(&kWindow, kNow);
+        return;
+    }
+    const std::vector<int16_t> rest = playOutScramble(s);
+    moved.insert(moved.end(), rest.begin(), rest.end());
+    if (start == QLatin1String("playing"))
+        return;
+    if (start == QLatin1String("paused")) {
+        s.togglePause(kNow);
+        return;
+    }
+    if (start == QLatin1String("window paused")) {
+        s.pauseForWindow(&kWindow, kNow);
+        return;
+    }
+    if (start == QLatin1String("complete")) {
+        TilePress done;
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+            s.press(*it, PressBy::Player, kNow, done);
+        QVERIFY(done.completes);
+        s.finish();
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no such start: ") + start));
+}
+
+Effects act(Session& s, const QString& action)
+{
+    TilePress done;
+    if (action == QLatin1String("P"))
+        return s.togglePause(kNow + 5);
+    if (action == QLatin1String("window opens"))
+        return s.pauseForWindow(&kWindow, kNow + 5);
+    if (action == QLatin1String("window closes"))
+        return s.goOnAfterWindow(&kWindow, kNow + 5);
+    if (action == QLatin1String("other window closes"))
+        return s.goOnAfterWindow(&kOtherWindow, kNow + 5);
+    if (action == QLatin1String("minimise"))
+        return s.minimised(kNow + 5);
+    if (action == QLatin1String("restore"))
+        return s.restored(kNow + 5);
+    if (action == QLatin1String("new game")) {
+        Effects effects = s.commandPressed(kNow + 5);
+        const Effects more = s.newGame();
+        effects.insert(effects.end(), more.begin(), more.end());
+        return effects;
+    }
+    if (action == QLatin1String("press"))
+        return s.press(std::max<int16_t>(besideGap(s), 0), PressBy::Player, kNow + 5, done);
+    if (action == QLatin1String("undo"))
+        return s.undo(kNow + 5, done);
+    if (action == QLatin1String("scramble ends")) {
+        Effects last;
+        playOutScramble(s, &last);
+        return last;
+    }
+    if (action == QLatin1String("resume"))
+        return s.resume(kNow + 5) ? Effects{Effect::GoOn} : Effects{};
+    return {};
+}
+
+}  // namespace
+
+class TestSession : public QObject {
+    Q_OBJECT
+private slots:
+    void actions_data();
+    void actions();
+    void hintsAndKeysFollowThePhase_data();
+    void hintsAndKeysFollowThePhase();
+    void replayKeepsItsBeat();
+    void keptGameRules();
+    void finishGivesUpWhatWasKept();
+};
+
+void TestSession::actions_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QString>("effects");
+    QTest::addColumn<bool>("pauseWaits");
+
+    // start, action -> phase, effects in order, a pause waiting for the scramble afterwards
+    QTest::newRow("P in play pauses") << "playing" << "P" << "paused" << "Pause" << false;
+    QTest::newRow("P when paused goes on") << "paused" << "P" << "playing" << "GoOn" << false;
+    QTest::newRow("P while scrambling waits") << "scrambling" << "P" << "scrambling" << "PauseWaits" << true;
+    QTest::newRow("P again calls it off") << "pause waiting" << "P" << "scrambling" << "PauseCalledOff" << false;
+    QTest::newRow("P between New Game and the scramble waits") << "armed" << "P" << "scrambling" << "PauseWaits" << true;
+    QTest::newRow("P with no game") << "idle" << "P" << "idle" << "" << false;
+    QTest::newRow("P after the finish") << "complete" << "P" << "complete" << "" << false;
+    QTest::newRow("the waiting pause begins at the scramble's end")
+        << "pause waiting" << "scramble ends" << "paused" << "PlayBegins,Pause" << false;
+    QTest::newRow("the scramble ends into play") << "scrambling" << "scramble ends" << "playing" << "PlayBegins" << false;
+
+    QTest::newRow("a help window pauses play") << "playing" << "window opens" << "paused" << "Pause" << false;
+    QTest::newRow("a help window during the scramble waits")
+        << "scrambling" << "window opens" << "scrambling" << "PauseWaits" << true;
+    QTest::newRow("a help window leaves the player's pause") << "paused" << "window opens" << "paused" << "" << false;
+    QTest::newRow("its closing goes on") << "window paused" << "window closes" << "playing" << "GoOn" << false;
+    QTest::newRow("its closing calls off the waiting pause")
+        << "window waiting" << "window closes" << "scrambling" << "PauseCalledOff" << false;
+    QTest::newRow("closing ends only the pause it made") << "paused" << "window closes" << "paused" << "" << false;
+
+    QTest::newRow("minimising pauses play") << "playing" << "minimise" << "paused" << "Pause" << false;
+    QTest::newRow("minimising during the scramble waits") << "scrambling" << "minimise" << "scrambling" << "" << true;
+    QTest::newRow("minimising keeps a pause asked for") << "pause waiting" << "minimise" << "scrambling" << "" << true;
+    QTest::newRow("restoring goes on") << "paused" << "restore" << "playing" << "GoOn" << false;
+    QTest::newRow("restoring calls off the waiting pause") << "pause waiting" << "restore" << "scrambling" << "" << false;
+    QTest::newRow("minimising an idle window") << "idle" << "minimise" << "idle" << "" << false;
+
+    QTest::newRow("new game from play") << "playing" << "new game" << "scrambling" << "StartScramble" << false;
+    QTest::newRow("new game from a pause goes on first") << "paused" << "new game" << "scrambling" << "GoOn,StartScramble" << false;
+    QTest::newRow("new game calls off a waiting pause") << "pause waiting" << "new game" << "scrambling" << "StartScramble" << false;
+    QTest::newRow("new game gives the kept game up") << "kept offered" << "new game" << "scrambling" << "DropKept,StartScramble" << false;
+
+    QTest::newRow("a press in play") << "playing" << "press" << "playing" << "Press" << false;
+    QTest::newRow("a press on the covered board") << "paused" << "press" << "paused" << "" << false;
+    QTest::newRow("a press with no game asks") << "idle" << "press" << "idle" << "AskNewGame" << false;
+    QTest::newRow("a press after the finish asks") << "complete" << "press" << "complete" << "AskNewGame" << false;
+    QTest::newRow("a press during the scramble moves") << "scrambling" << "press" << "scrambling" << "Press" << false;
+
+    QTest::newRow("undo at the start of play") << "playing" << "undo" << "playing" << "" << false;
+    QTest::newRow("undo while paused") << "paused" << "undo" << "paused" << "" << false;
+    QTest::newRow("undo while scrambling") << "scrambling" << "undo" << "scrambling" << "" << false;
+
+    QTest::newRow("resume the kept game") << "kept offered" << "resume" << "playing" << "GoOn" << false;
+    QTest::newRow("resume with nothing kept") << "idle" << "resume" << "idle" << "" << false;
+}
+
+void TestSession::actions()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, action);
+    QFETCH(QString, phase);
+    QFETCH(QString, effects);
+    QFETCH(bool, pauseWaits);
+    Session s;
+    arrange(s, start);
+    QCOMPARE(effectNames(act(s, action)), effects);
+    QCOMPARE(phaseName(s.phase()), phase);
+    QCOMPARE(s.pauseWaitsForScramble(), pauseWaits);
+}
+
+void TestSession::hintsAndKeysFollowThePhase_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<bool>("keys");
+
+    QTest::newRow("idle") << "idle" << int(HintRule::StartAGame) << false;
+    QTest::newRow("armed") << "armed" << int(HintRule::WaitForScramble) << false;
+    QTest::newRow("scrambling") << "scrambling" << int(HintRule::WaitForScramble) << false;
+    QTest::newRow("playing") << "playing" << int(HintRule::Give) << true;
+    QTest::newRow("paused") << "paused" << int(HintRule::GoOnFirst) << true;
+    QTest::newRow("complete") << "complete" << int(HintRule::StartAGame) << true;
+    QTest::newRow("kept offered") << "kept offered" << int(HintRule::StartAGame) << false;
+}
+
+void TestSession::hintsAndKeysFollowThePhase()
+{
+    QFETCH(QString, start);
+    QFETCH(int, rule);
+    QFETCH(bool, keys);
+    Session s;
+    arrange(s, start);
+    QCOMPARE(int(s.hintRule()), rule);
+    QCOMPARE(s.arrowKeysPlay(), keys);
+}
+
+void TestSession::replayKeepsItsBeat()
+{
+    // Press, a short rest, a longer one: 60 ms from press to press; play begins after the 49th.
+    Session s;
+    s.commandPressed(kNow);
+    QCOMPARE(effectNames(s.newGame()), QStringLiteral("StartScramble"));
+    QCOMPARE(s.phase(), Phase::Scrambling);
+    s.beginScramble(kNow);
+    s.setScramble(kScrambleScripts[3]);
+    int presses = 0;
+    for (;;) {
+        Session::Beat press = s.replayNow(kNow);
+        if (press.effects == Effects{Effect::PlayBegins}) {
+            QCOMPARE(press.nextMs, 0);
+            break;
+        }
+        QCOMPARE(effectNames(press.effects), QStringLiteral("ReplayPress"));
+        QCOMPARE(press.tile, kScrambleScripts[3][std::size_t(presses)]);
+        QCOMPARE(press.nextMs, Session::kAfterPressMs);
+        TilePress done;
+        s.press(press.tile, PressBy::Program, kNow, done);
+        ++presses;
+        const Session::Beat rest = s.replayNow(kNow);
+        QCOMPARE(effectNames(rest.effects), QStringLiteral("ReplayRest"));
+        QCOMPARE(rest.nextMs, Session::kRestMs);
+    }
+    QCOMPARE(presses, kScriptLength);
+    QCOMPARE(Session::kAfterPressMs + Session::kRestMs, 60);
+    QCOMPARE(s.phase(), Phase::Playing);
+    QCOMPARE(s.game().HitCount(), int16_t(0));  // the scramble's presses are not the player's
+    QVERIFY(s.replayNow(kNow).effects.empty());  // a late tick of the timer does nothing
+}
+
+void TestSession::keptGameRules()
+{
+    std::string problem;
+    Session s;
+    // A kept game that is no game is refused, with the reason; a good one is offered.
+    SavedPlay solved = aKeptGame();
+    solved.tiles = solver::goalTiles();
+    QVERIFY(!s.offerKept(solved, problem));
+    QVERIFY(!problem.empty());
+    QVERIFY(!s.hasKeptGame());
+    QVERIFY(s.offerKept(aKeptGame(), problem));
+    QVERIFY(s.canResume());
+
+    // Not while a scramble is coming or running.
+    Session scrambling;
+    QVERIFY(scrambling.offerKept(aKeptGame(), problem));
+    scrambling.commandPressed(kNow);
+    QCOMPARE(effectNames(scrambling.newGame()), QStringLiteral("DropKept,StartScramble"));
+    QVERIFY(!scrambling.hasKeptGame());
+    QVERIFY(!scrambling.resume(kNow));
+
+    // Resumed, it plays on from what it had, and is no longer offered.
+    QVERIFY(s.resume(kNow));
+    QVERIFY(!s.hasKeptGame());
+    QCOMPARE(s.game().HitCount(), int16_t(12));
+    QCOMPARE(s.game().elapsedAt(kNow + 2), 42.0);
+    QVERIFY(s.arrowKeysPlay());
+    QVERIFY(s.game().canUndo());
+
+    // What is kept: the game in play, not a scramble nor a finished board.
+    const std::optional<SavedPlay> keep = s.toKeep(kNow + 10);
+    QVERIFY(keep);
+    QCOMPARE(keep->hits, 12);
+    QCOMPARE(keep->seconds, 50.0);
+    Session fresh;
+    QVERIFY(!fresh.toKeep(kNow));
+    startScramble(fresh);
+    QVERIFY(!fresh.toKeep(kNow));
+    TilePress done;
+    s.undo(kNow + 11, done);  // the kept game's last move back: the board is solved
+    QVERIFY(done.completes);
+    QVERIFY(!s.toKeep(kNow + 12));
+}
+
+void TestSession::finishGivesUpWhatWasKept()
+{
+    // The session manager kept the game while it went on; finishing it gives that copy up, and
+    // a finish with nothing kept drops nothing.
+    Session s;
+    arrange(s, QStringLiteral("playing"));
+    s.keptWhilePlaying(true);
+    QCOMPARE(effectNames(s.finish()), QStringLiteral("DropKept"));
+    QCOMPARE(s.phase(), Phase::Complete);
+    QVERIFY(s.finish().empty());
+}
+
+QTEST_APPLESS_MAIN(TestSession)
+#include "tst_session.moc"
