@@ -35,12 +35,7 @@ const char* const kAskNewGame = QT_TRANSLATE_NOOP("Form1", "Do you want to new g
 const char* const kComplete = QT_TRANSLATE_NOOP("Form1", "Tobble say's Puzzle Complete");
 const char* const kAskExit = QT_TRANSLATE_NOOP("Form1", "Do you want to exit ");
 const char* const kExitTitle = QT_TRANSLATE_NOOP("Form1", "Tobble's Puzzle");
-const char* const kCredit = QT_TRANSLATE_NOOP("Form1", "by Tobble");
-const char* const kFrameTip = QT_TRANSLATE_NOOP("Form1", "click for change image");
 const char* const kPictureKept = QT_TRANSLATE_NOOP("Form1", "The current picture is kept.");
-const std::array<const char*, 5> kCommandCaptions = {
-    QT_TRANSLATE_NOOP("Form1", "New Game"), QT_TRANSLATE_NOOP("Form1", "Change Image"),
-    QT_TRANSLATE_NOOP("Form1", "Exit"), QT_TRANSLATE_NOOP("Form1", "Help"), QT_TRANSLATE_NOOP("Form1", "Score")};
 
 enum Command : int16_t { CmdNewGame = 0, CmdChangeImage = 1, CmdExit = 2, CmdHelp = 3, CmdScore = 4 };
 
@@ -50,13 +45,6 @@ constexpr int kPressReleaseMs = 180;
 constexpr int kFocusStopMs = 50;
 // How much longer than its farewell sound the game lives after Exit.
 constexpr int64_t kFarewellMarginMs = 250;
-
-void placeControl(QWidget* widget, const char* name)
-{
-    const form1::ControlPlace& p = form1::place(name);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
-}
 
 int16_t keyCodeFor(int qtKey)
 {
@@ -74,15 +62,10 @@ int16_t keyCodeFor(int qtKey)
     }
 }
 
-QColor systemWindowColour()
-{
-    return lightLook().color(QPalette::Base);
-}
-
 }  // namespace
 
 Form1::Form1(Form1Services services, QWidget* parent)
-    : QWidget(parent), m_services(std::move(services)), m_scratch(dialogFont())
+    : QWidget(parent), m_services(std::move(services))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(text(kCaption));
@@ -115,16 +98,19 @@ Form1::Form1(Form1Services services, QWidget* parent)
     m_timer4->onTick = [this] { Timer4_Timer(); };
     m_timer7->onTick = [this] { Timer7_Timer(); };
 
-    createControls();
+    m_c = std::make_unique<Form1Controls>(this);
+    m_board = std::make_unique<BoardView>(m_c->Picture1, m_c->Picture3, dialogFont(), [this](TileButton* tile) { wireTile(tile); });
+    m_board->createFirst();
+    wireControls();
     KeyboardControls keyed;
     for (int i = 0; i < 3; ++i) {
-        keyed.faces[i] = m_image3[i];
-        keyed.captions[i] = m_label2[i];
+        keyed.faces[i] = m_c->Image3[i];
+        keyed.captions[i] = m_c->Label2[i];
     }
-    keyed.board = m_picture1;
-    keyed.picture = m_picture2;
-    keyed.credit = m_text1;
-    keyed.complete = m_complete;
+    keyed.board = m_c->Picture1;
+    keyed.picture = m_c->Picture2;
+    keyed.credit = m_c->Text1;
+    keyed.complete = m_c->Complete;
     m_keyboardAccess = new KeyboardAccess(*this, keyed);
     m_howToPlay = new HowToPlay(*this);
     // The tiles and command buttons draw their own focus ring; over the other stops it is laid.
@@ -138,7 +124,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     m_playerHelp = std::make_unique<PlayerHelp>(*this, m_services.timers, m_services.messages,
                                                 m_services.settings.filePath(settings::kApp));
     createPlayExtras();
-    applyArt(m_services.startArt ? m_services.startArt() : StartArt::load(devicePixelRatioF()));
+    m_c->applyArt(this, m_services.startArt ? m_services.startArt() : StartArt::load(devicePixelRatioF()));
 }
 
 Form1::~Form1()
@@ -150,148 +136,32 @@ Form1::~Form1()
         qApp->removeEventFilter(this);
 }
 
-void Form1::createControls()
+void Form1::wireControls()
 {
-    m_picture1 = new PictureBox(this);
-    placeControl(m_picture1, "Picture1");
-    m_picture1->setBackground(QColor(0xC0, 0xC0, 0xFF));
-    m_picture1->setFocusPolicy(Qt::StrongFocus);
-
-    m_cmd.push_back(createTile(0));
-    const form1::ControlPlace& cmd0 = form1::place("Cmd(0)");
-    m_cmd[0]->setSize(cmd0.width, cmd0.height);
-    m_cmd[0]->setLeft(cmd0.left);
-    m_cmd[0]->setTop(cmd0.top);
-    m_cmd[0]->show();
-
-    m_picture2 = new PictureBox(this);
-    placeControl(m_picture2, "Picture2");
-    m_picture2->setBackground(systemWindowColour());
-    m_picture2->setToolTip(text(kFrameTip));
-    m_picture2->setFocusPolicy(Qt::StrongFocus);
-    connect(m_picture2, &PictureBox::resized, this, [this] { Picture2_Resize(); });
-    connect(m_picture2, &PictureBox::doubleClicked, this, [this] { Picture2_DblClick(); });
-
-    m_image1 = new ImageControl(m_picture2);
-    placeControl(m_image1, "Image1");
-    m_image1->hide();
-    connect(m_image1, &ImageControl::doubleClicked, this, [this] { Image1_DblClick(); });
-
-    m_complete = new QLineEdit(text(QT_TRANSLATE_NOOP("Form1", "Complete")), m_picture2);
-    placeControl(m_complete, "Complete");
-    m_complete->setReadOnly(true);  // nothing reads or changes it; it keeps its Tab stop
-
-    m_frame1 = new QFrame(this);
-    placeControl(m_frame1, "Frame1");
-    m_frame1->setAutoFillBackground(true);
-    m_frame1->setPalette(palette());
-    m_shape1 = new QFrame(m_frame1);
-    placeControl(m_shape1, "Shape1");
-    m_shape1->setFrameShape(QFrame::Box);
-    m_shape1->setFrameShadow(QFrame::Plain);
-    m_shape1->setLineWidth(1);
-    for (int i = 0; i < 2; ++i) {
-        const char* caption = i == 0 ? QT_TRANSLATE_NOOP("Form1", "Hit") : QT_TRANSLATE_NOOP("Form1", "Time");
-        m_label1[i] = new QLabel(text(caption), m_frame1);
-        placeControl(m_label1[i], i == 0 ? "Label1(0)" : "Label1(1)");
-        m_label1[i]->setAttribute(Qt::WA_TranslucentBackground);
-        m_label1[i]->setMinimumWidth(m_label1[i]->width());
-        m_label1[i]->adjustSize();
-    }
-
-    m_check1 = new QCheckBox(text(QT_TRANSLATE_NOOP("Form1", "Show number")), this);
-    placeControl(m_check1, "Check1");
-    m_check2 = new QCheckBox(text(QT_TRANSLATE_NOOP("Form1", "Hide image")), this);
-    placeControl(m_check2, "Check2");
-    connect(m_check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
-    connect(m_check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
-
-    m_imagePicReal = new ImageControl(this);
-    placeControl(m_imagePicReal, "ImagePicReal");
-    m_imagePicReal->hide();
-    m_imagePicClick = new ImageControl(this);
-    placeControl(m_imagePicClick, "ImagePicClick");
-    m_imagePicClick->hide();
-
-    for (int i = 0; i < 3; ++i) {
-        m_image3[i] = new ImageControl(this);
-        placeControl(m_image3[i], QStringLiteral("Image3(%1)").arg(i).toLatin1().constData());
-        connect(m_image3[i], &ImageControl::clicked, this, [this, i] { Image3_Click(static_cast<int16_t>(i)); });
-    }
-
-    m_text1 = new QLineEdit(text(kCredit), this);
-    for (int i = 0; i < 5; ++i) {
-        m_label2[i] = new ClickLabel(text(kCommandCaptions[i]), this);
-        const QByteArray name = QStringLiteral("Label2(%1)").arg(i).toLatin1();
-        placeControl(m_label2[i], name.constData());
-        const form1::ControlPlace& p = form1::place(name.constData());
-        m_label2Left[i] = p.left;
-        m_label2Top[i] = p.top;
-        m_label2[i]->setAlignment(i < 3 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-        m_label2[i]->setFont(namedFont(QStringLiteral("Microsoft Sans Serif"), 8.25));
-        QPalette labelPalette = m_label2[i]->palette();
-        labelPalette.setColor(QPalette::WindowText, Qt::white);
-        m_label2[i]->setPalette(labelPalette);
-        m_label2[i]->setAttribute(Qt::WA_TranslucentBackground);
-        connect(m_label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(static_cast<int16_t>(i)); });
-    }
-
-    // The credit line covers the "Help" and "Score" captions.
-    placeControl(m_text1, "Text1");
-    m_text1->setReadOnly(true);  // nothing reads or changes it; it keeps its Tab stop
-    m_text1->setAlignment(Qt::AlignCenter);
-    m_text1->setFont(namedFont(QStringLiteral("Calibri"), 20.25, true, true));
-    QPalette textPalette = m_text1->palette();
-    textPalette.setColor(QPalette::Text, QColor(0xFF, 0, 0));
-    m_text1->setPalette(textPalette);
-    m_text1->raise();
-
-    m_picture3 = new PictureBox(this);
-    m_picture3->setObjectName(QStringLiteral("Picture3"));
-    m_picture3->setGeometry(twipsRect(form1::kPicture3.left, form1::kPicture3.top, form1::kPicture3.width,
-                                      form1::kPicture3.height));
-    m_picture3->setBackground(QColor(0xC0, 0xC0, 0xC0));
-    m_picture3->hide();
+    connect(m_c->Picture2, &PictureBox::resized, this, [this] { Picture2_Resize(); });
+    connect(m_c->Picture2, &PictureBox::doubleClicked, this, [this] { Picture2_DblClick(); });
+    connect(m_c->Image1, &ImageControl::doubleClicked, this, [this] { Image1_DblClick(); });
+    connect(m_c->Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
+    connect(m_c->Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    for (int i = 0; i < 3; ++i)
+        connect(m_c->Image3[i], &ImageControl::clicked, this, [this, i] { Image3_Click(static_cast<int16_t>(i)); });
+    for (int i = 0; i < 5; ++i)
+        connect(m_c->Label2[i], &ClickLabel::clicked, this, [this, i] { Label2_Click(static_cast<int16_t>(i)); });
 
     // Tab order of the controls that take the focus.
-    setTabOrder(m_picture1, m_cmd[0]);
-    setTabOrder(m_cmd[0], m_picture2);
-    setTabOrder(m_picture2, m_check1);
-    setTabOrder(m_check1, m_check2);
-    setTabOrder(m_check2, m_text1);
-    setTabOrder(m_text1, m_complete);
+    setTabOrder(m_c->Picture1, m_board->Cmd(0));
+    setTabOrder(m_board->Cmd(0), m_c->Picture2);
+    setTabOrder(m_c->Picture2, m_c->Check1);
+    setTabOrder(m_c->Check1, m_c->Check2);
+    setTabOrder(m_c->Check2, m_c->Text1);
+    setTabOrder(m_c->Text1, m_c->Complete);
 }
 
-void Form1::applyArt(const StartArt& art)
+void Form1::wireTile(TileButton* tile)
 {
-    setWindowIcon(art.gameIcon());
-    m_picture2->setPicture(art.frame);
-    m_image1->setPicture(art.display);
-    m_imagePicReal->setImage(art.faceNormal);
-    m_imagePicClick->setImage(art.facePressed);
-    for (ImageControl* face : m_image3)
-        face->setImage(art.faceNormal);
-    const QCursor hand = art.handCursor();
-    for (QWidget* control : std::initializer_list<QWidget*>{m_picture2, m_imagePicReal, m_imagePicClick})
-        control->setCursor(hand);
-    for (ImageControl* face : m_image3)
-        face->setCursor(hand);
-    for (ClickLabel* caption : m_label2)
-        caption->setCursor(hand);
-}
-
-TileButton* Form1::createTile(int16_t index)
-{
-    auto* tile = new TileButton(index, m_picture1);
     connect(tile, &TileButton::mouseDown, this,
             [this](int16_t i, int16_t button, int16_t shift, float x, float y) { Cmd_MouseDown(i, button, shift, x, y); });
     connect(tile, &TileButton::gotFocus, this, [this](int16_t i) { Cmd_GotFocus(i); });
-    return tile;
-}
-
-TileButton* Form1::Cmd(int16_t index) const
-{
-    return index >= 0 && index < static_cast<int16_t>(m_cmd.size()) ? m_cmd[index] : nullptr;
 }
 
 void Form1::setClientWidthTwips(int twips)
@@ -305,7 +175,7 @@ void Form1::Form_Load()
 {
     BuildBoard();
     ws.blnBoardLoaded = true;
-    m_image1->setVisible(true);
+    m_c->Image1->setVisible(true);
     offerKeptGame();
     placeStartNote();
     m_startNote->show();
@@ -313,51 +183,20 @@ void Form1::Form_Load()
 
 void Form1::Form_Unload()
 {
-    for (int16_t i = 1; i < ws.TileCount && i < static_cast<int16_t>(m_cmd.size()); ++i)
-        delete m_cmd[i];
-    if (m_cmd.size() > 1)
-        m_cmd.resize(1);
-    for (auto& row : m_tileButton)
-        for (auto& cell : row)
-            cell = nullptr;
+    m_board->unload(ws.TileCount);
 }
 
 void Form1::BuildBoard()
 {
     ws.TileCount = kTileCount;
-    ws.TileHeight = static_cast<float>(m_cmd[0]->Height());
-    ws.TileWidth = static_cast<float>(m_cmd[0]->Width());
+    ws.TileHeight = static_cast<float>(m_board->Cmd(0)->Height());
+    ws.TileWidth = static_cast<float>(m_board->Cmd(0)->Width());
     ws.GridSize = kGridSize;
-    m_tileButton[1][1] = m_cmd[0];
-    m_cmd[0]->setTop(0);
-    m_cmd[0]->setLeft(0);
-    for (int16_t i = 1; i <= 15; ++i) {
-        if (!ws.blnBoardLoaded && static_cast<int16_t>(m_cmd.size()) <= i) {
-            TileButton* tile = createTile(i);
-            tile->setSize(m_cmd[0]->Width(), m_cmd[0]->Height());
-            tile->hide();
-            m_cmd.push_back(tile);
-        }
-        TileButton* prev = m_cmd[i - 1];
-        TileButton* tile = m_cmd[i];
-        tile->setLeft(prev->Width() + prev->Left());
-        tile->setTop(prev->Top());
-        if (i % 4 == 0) {
-            tile->setTop(prev->Height() + prev->Top());
-            tile->setLeft(m_cmd[0]->Left());
-        }
-        tile->setVisible(true);
-        tile->setText(QString());
-        const GridPos home = IndexToPos(i, ws.GridSize);
-        m_tileButton[home.Row][home.Col] = tile;
-    }
-    m_cmd[15]->setVisible(false);
-    m_picture1->resize(m_picture1->width(), twipsToPx(m_cmd[0]->Height() * 4 + 50));
-    m_picture1->resize(twipsToPx(m_cmd[0]->Width() * 4 + 50), m_picture1->height());
+    m_board->build(!ws.blnBoardLoaded, ws.GridSize);
     m_session.resetBoard();
     show();
-    m_picture2->resize(m_picture1->width(), m_picture2->height());
-    m_picture2->resize(m_picture2->width(), m_picture1->height());
+    m_c->Picture2->resize(m_c->Picture1->width(), m_c->Picture2->height());
+    m_c->Picture2->resize(m_c->Picture2->width(), m_c->Picture1->height());
     m_timer4->setInterval(form1::kTimer4ShowNumberDelay);
     m_timer4->setEnabled(true);
     if (m_keyboardAccess)
@@ -369,11 +208,7 @@ void Form1::MoveTile(int16_t NewRow, int16_t NewCol, GridPos Home, GridPos)
     // The game has recorded the move; the tile's button follows it.
     if (NewRow == 0 && NewCol == 0)
         return;
-    TileButton* button = TileButtonAt(Home);
-    if (NewCol != 0)
-        button->setLeft((NewCol - 1) * static_cast<double>(ws.TileWidth));
-    if (NewRow != 0)
-        button->setTop((NewRow - 1) * static_cast<double>(ws.TileHeight));
+    m_board->moveTile(NewRow, NewCol, Home, ws.TileWidth, ws.TileHeight);
 }
 
 void Form1::Cmd_MouseDown(int16_t Index, int16_t Button, int16_t, float, float)
@@ -397,8 +232,8 @@ void Form1::pressTile(int16_t index, PressBy by)
 
 void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
 {
-    m_label1[0]->setText(hitText(game().HitCount()));
-    m_label1[0]->adjustSize();
+    m_c->Label1[0]->setText(hitText(game().HitCount()));
+    m_c->Label1[0]->adjustSize();
     MoveTile(press.move.NewRow, press.move.NewCol, press.home, press.from);
     m_keyboardAccess->tilePressed(Index, byPlayer);
     if (byPlayer)
@@ -503,8 +338,8 @@ void Form1::Timer3_Timer()
             m_timer3->setEnabled(true);
         } else {
             m_timer3->setEnabled(false);
-            m_label1[0]->setText(hitText(game().HitCount()));
-            m_label1[0]->adjustSize();
+            m_c->Label1[0]->setText(hitText(game().HitCount()));
+            m_c->Label1[0]->adjustSize();
             setTopmost(false);
             m_timer1->setEnabled(true);
             m_playerHelp->boardChanged();  // a note to wait for the scramble is over
@@ -517,14 +352,6 @@ void Form1::Timer3_Timer()
     }
 }
 
-void Form1::moveLabel2(int index, double dLeft, double dTop)
-{
-    m_label2Left[index] += dLeft;
-    m_label2Top[index] += dTop;
-    const form1::ControlPlace& p = form1::place(m_label2[index]->objectName().toLatin1().constData());
-    m_label2[index]->setGeometry(twipsRect(m_label2Left[index], m_label2Top[index], p.width, p.height));
-}
-
 void Form1::Image3_Click(int16_t Index)
 {
     // A press that arrives after the window was unloaded (an answer to a message box that was
@@ -535,16 +362,16 @@ void Form1::Image3_Click(int16_t Index)
     apply(m_session.commandPressed(now()));
     ws.PressedButton = Index;
     if (Index >= 0 && Index < 5)
-        moveLabel2(Index, kPressShiftTwips, kPressShiftTwips);
-    if (ImageControl* face = Image3(Index))
-        face->setImage(m_imagePicReal->image());
+        m_c->moveLabel2(Index, kPressShiftTwips, kPressShiftTwips);
+    if (ImageControl* face = m_c->face(Index))
+        face->setImage(m_c->ImagePicReal->image());
     setTimer3Job(JobPressRelease, kPressReleaseMs);
     switch (Index) {
     case CmdNewGame: {
         const Effects effects = m_session.newGame();
         m_startNote->hide();
         dropKeptGame(effects);
-        m_check2->setChecked(false);
+        m_c->Check2->setChecked(false);
         Check2_Click();
         setTopmost(true);
         m_timer7->setEnabled(true);
@@ -569,8 +396,8 @@ void Form1::Image3_Click(int16_t Index)
 void Form1::changeImage()
 {
     m_timer1->setEnabled(false);
-    m_label1[1]->setText(timeReset());
-    m_label1[1]->adjustSize();
+    m_c->Label1[1]->setText(timeReset());
+    m_c->Label1[1]->adjustSize();
     playSound("start.wav");
     setTopmost(false);
     m_services.pictureDialog.showModal(*this);
@@ -580,12 +407,12 @@ void Form1::changeImage()
         // The dialog has decoded the chosen picture already; this takes that decode.
         const PictureResult result = PicFileName.isEmpty()
             ? PictureResult{}
-            : pictures().obtain(PictureChannel::Frame, PicFileName, pictures().needs(m_image1->isHidden()));
+            : pictures().obtain(PictureChannel::Frame, PicFileName, pictures().needs(m_c->Image1->isHidden()));
         const QString error = result.message;
         PicturePtr picture = result.picture;
         if (picture || PicFileName.isEmpty()) {
-            m_picture2->setPicture(picture);
-            m_image1->setPicture(picture);
+            m_c->Picture2->setPicture(picture);
+            m_c->Image1->setPicture(picture);
         } else {
             // The old picture stays; the player hears why the new one did not come.
             m_services.messages.show(this, Message{error + QLatin1Char('\n') + text(kPictureKept),
@@ -593,7 +420,7 @@ void Form1::changeImage()
         }
         setTopmost(true);
         if (PicFileName.isEmpty()) {
-            m_check1->setChecked(false);
+            m_c->Check1->setChecked(false);
             Check1_Click();
         }
     }
@@ -686,10 +513,10 @@ void Form1::Cmd_GotFocus(int16_t)
 
 void Form1::PressRelease()
 {
-    if (ImageControl* face = Image3(ws.PressedButton))
-        face->setImage(m_imagePicClick->image());
+    if (ImageControl* face = m_c->face(ws.PressedButton))
+        face->setImage(m_c->ImagePicClick->image());
     if (ws.PressedButton >= 0 && ws.PressedButton < 5)
-        moveLabel2(ws.PressedButton, -kPressShiftTwips, -kPressShiftTwips);
+        m_c->moveLabel2(ws.PressedButton, -kPressShiftTwips, -kPressShiftTwips);
 }
 
 // ---------------------------------------------------------------- clock, options, frame
@@ -697,13 +524,13 @@ void Form1::PressRelease()
 void Form1::Timer1_Timer()
 {
     const double elapsed = game().elapsedAt(now());
-    m_label1[1]->setText(timePrefix() + formatHundredths(elapsed));
-    m_label1[1]->adjustSize();
+    m_c->Label1[1]->setText(timePrefix() + formatHundredths(elapsed));
+    m_c->Label1[1]->adjustSize();
 }
 
 void Form1::Check1_Click()
 {
-    const bool ticked = m_check1->isChecked();
+    const bool ticked = m_c->Check1->isChecked();
     if (!ticked && !ws.blnShowNumber)
         return;
     ws.blnShowNumber = ticked;
@@ -713,7 +540,7 @@ void Form1::Check1_Click()
 
 void Form1::Check2_Click()
 {
-    setClientWidthTwips(m_check2->isChecked() ? form1::kNarrowClientWidth : form1::kWideClientWidth);
+    setClientWidthTwips(m_c->Check2->isChecked() ? form1::kNarrowClientWidth : form1::kWideClientWidth);
     // The notes beside the board move to their place in the window's new width.
     if (m_startNote && m_startNote->isVisible())
         placeStartNote();
@@ -729,22 +556,16 @@ void Form1::Timer4_Timer()
 
 void Form1::PaintTiles()
 {
-    const FrameMetrics offset = dialogFrameMetrics();
-    m_picture3->resize(twipsToPx(std::round(m_cmd[0]->Width())), twipsToPx(std::round(m_cmd[0]->Height())));
-    const QImage frame = m_picture2->composed(devicePixelRatioF());
-    for (int16_t i = 0; i <= 14 && i < static_cast<int16_t>(m_cmd.size()); ++i) {
-        const int edge = m_picture3->width();
-        QColor colour;
-        if (ws.blnShowNumber)
-            colour = settings::colourFromValue(settings::readNumberColourValue(m_services.settings));
-        m_cmd[i]->setFace(m_scratch.paintFace(frame, i, edge, offset, ws.blnShowNumber, colour));
-    }
+    QColor colour;
+    if (ws.blnShowNumber)
+        colour = settings::colourFromValue(settings::readNumberColourValue(m_services.settings));
+    m_board->paintFaces(m_c->Picture2->composed(devicePixelRatioF()), ws.blnShowNumber, colour);
 }
 
 void Form1::Picture2_Resize()
 {
-    m_image1->resize(m_image1->width(), m_picture2->height());
-    m_image1->resize(m_picture2->width(), m_image1->height());
+    m_c->Image1->resize(m_c->Image1->width(), m_c->Picture2->height());
+    m_c->Image1->resize(m_c->Picture2->width(), m_c->Image1->height());
 }
 
 void Form1::Picture2_DblClick()
@@ -762,11 +583,11 @@ void Form1::showFocusRing(QWidget* focused)
     if (!m_focusRing)
         return;  // gone with the control it lay on
     QWidget* target = nullptr;
-    if (focused == m_picture1 || focused == m_picture2 || focused == m_check1 || focused == m_check2
-        || focused == m_text1)
+    if (focused == m_c->Picture1 || focused == m_c->Picture2 || focused == m_c->Check1 || focused == m_c->Check2
+        || focused == m_c->Text1)
         target = focused;
-    else if (focused == m_complete)
-        target = m_picture2;  // the box lies out of sight inside the frame: the frame shows the focus
+    else if (focused == m_c->Complete)
+        target = m_c->Picture2;  // the box lies out of sight inside the frame: the frame shows the focus
     if (!showsFocusRing(focused))
         target = nullptr;
     if (target != m_focusRing->target() || (target && !m_focusRing->isVisible()))
@@ -780,12 +601,12 @@ void Form1::showHowToPlay()
 
 bool Form1::showsPicture() const
 {
-    return m_picture2->picture() != nullptr;
+    return m_c->Picture2->picture() != nullptr;
 }
 
 void Form1::setStretchedViewVisible(bool visible)
 {
-    m_image1->setVisible(visible);
+    m_c->Image1->setVisible(visible);
 }
 
 void Form1::setTopmost(bool topmost)

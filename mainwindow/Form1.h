@@ -6,6 +6,8 @@
 #include "controls/TileButton.h"
 #include "game/Session.h"
 #include "mainwindow/BoardHost.h"
+#include "mainwindow/BoardView.h"
+#include "mainwindow/Form1Controls.h"
 #include "mainwindow/WindowState.h"
 #include "picturedialog/MainWindowHost.h"
 #include "pictures/Picture.h"
@@ -113,37 +115,37 @@ public:
     bool changePicture() const override { return blnChangePicture; }
 
     // --- Controls, by the names the game uses
-    TileButton* Cmd(int16_t index) const;
-    int16_t cmdCount() const { return static_cast<int16_t>(m_cmd.size()); }
-    TileButton* TileButtonAt(GridPos home) const { return m_tileButton[home.Row][home.Col]; }
-    PictureBox* Picture1() const { return m_picture1; }
-    PictureBox* Picture2() const { return m_picture2; }
-    PictureBox* Picture3() const { return m_picture3; }
-    ImageControl* Image1() const { return m_image1; }
-    QLabel* Label1(int index) const { return m_label1[index]; }
-    ClickLabel* Label2(int index) const { return m_label2[index]; }
-    ImageControl* Image3(int index) const { return index >= 0 && index < 3 ? m_image3[index] : nullptr; }
-    ImageControl* ImagePicReal() const { return m_imagePicReal; }
-    ImageControl* ImagePicClick() const { return m_imagePicClick; }
-    QCheckBox* Check1() const { return m_check1; }
-    QCheckBox* Check2() const { return m_check2; }
-    QLineEdit* Text1() const { return m_text1; }
-    QLineEdit* Complete() const { return m_complete; }
+    TileButton* Cmd(int16_t index) const { return m_board->Cmd(index); }
+    int16_t cmdCount() const { return m_board->count(); }
+    TileButton* TileButtonAt(GridPos home) const { return m_board->at(home); }
+    PictureBox* Picture1() const { return m_c->Picture1; }
+    PictureBox* Picture2() const { return m_c->Picture2; }
+    PictureBox* Picture3() const { return m_c->Picture3; }
+    ImageControl* Image1() const { return m_c->Image1; }
+    QLabel* Label1(int index) const { return m_c->Label1[std::size_t(index)]; }
+    ClickLabel* Label2(int index) const { return m_c->Label2[std::size_t(index)]; }
+    ImageControl* Image3(int index) const { return m_c->face(index); }
+    ImageControl* ImagePicReal() const { return m_c->ImagePicReal; }
+    ImageControl* ImagePicClick() const { return m_c->ImagePicClick; }
+    QCheckBox* Check1() const { return m_c->Check1; }
+    QCheckBox* Check2() const { return m_c->Check2; }
+    QLineEdit* Text1() const { return m_c->Text1; }
+    QLineEdit* Complete() const { return m_c->Complete; }
     GameTimer& Timer1() const { return *m_timer1; }
     GameTimer& Timer3() const { return *m_timer3; }
     GameTimer& Timer4() const { return *m_timer4; }
     GameTimer& Timer7() const { return *m_timer7; }
 
     // Caption positions in twips (they shift while a command-bar button is held).
-    double label2Left(int index) const { return m_label2Left[index]; }
-    double label2Top(int index) const { return m_label2Top[index]; }
+    double label2Left(int index) const { return m_c->label2Left[std::size_t(index)]; }
+    double label2Top(int index) const { return m_c->label2Top[std::size_t(index)]; }
 
     bool isUnloaded() const override { return m_unloaded; }
     bool isScrambling() const override { return m_session.isScrambling(); }
 
     // --- What the helpers beside the board may touch
     QWidget* hostWidget() override { return this; }
-    QWidget* boardBox() const override { return m_picture1; }
+    QWidget* boardBox() const override { return m_c->Picture1; }
     QWidget* tileButton(int16_t index) const override { return Cmd(index); }
     int16_t tileButtonCount() const override { return cmdCount(); }
     void pressCommand(int16_t index) override { Image3_Click(index); }
@@ -189,11 +191,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void createControls();
-    void applyArt(const StartArt& art);
-    TileButton* createTile(int16_t index);
+    // Connects the controls and a new tile to their handlers.
+    void wireControls();
+    void wireTile(TileButton* tile);
     void setTimer3Job(int32_t job, int intervalMs);
-    void moveLabel2(int index, double dLeft, double dTop);
     void setTopmost(bool topmost);
     // Returns how long the sound plays, 0 when none does.
     int64_t playSound(const char* name);
@@ -229,26 +230,8 @@ private:
     PictureService& pictures();
     std::unique_ptr<InPlacePictures> m_ownPictures;
 
-    PictureBox* m_picture1 = nullptr;
-    std::vector<TileButton*> m_cmd;
-    TileButton* m_tileButton[kGridSize + 1][kGridSize + 1] = {};
-    PictureBox* m_picture2 = nullptr;
-    ImageControl* m_image1 = nullptr;
-    QLineEdit* m_complete = nullptr;
-    QFrame* m_frame1 = nullptr;
-    QFrame* m_shape1 = nullptr;
-    std::array<QLabel*, 2> m_label1 = {};
-    QCheckBox* m_check1 = nullptr;
-    QCheckBox* m_check2 = nullptr;
-    std::array<ImageControl*, 3> m_image3 = {};
-    std::array<ClickLabel*, 5> m_label2 = {};
-    std::array<double, 5> m_label2Left = {};
-    std::array<double, 5> m_label2Top = {};
-    QLineEdit* m_text1 = nullptr;
-    ImageControl* m_imagePicReal = nullptr;
-    ImageControl* m_imagePicClick = nullptr;
-    PictureBox* m_picture3 = nullptr;
-    TileFaceSurface m_scratch;
+    std::unique_ptr<Form1Controls> m_c;  // every control but the tiles
+    std::unique_ptr<BoardView> m_board;  // the tiles
 
     std::unique_ptr<GameTimer> m_timer1;
     std::unique_ptr<GameTimer> m_timer3;

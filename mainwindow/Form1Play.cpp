@@ -39,7 +39,7 @@ SavedPlay toSavedPlay(const SavedGame& kept)
 void Form1::createPlayExtras()
 {
     // The cover hides every tile face while the clock is stopped, so a pause is no time to plan.
-    m_pauseCover = new ClickLabel(windowText(kPausedText), m_picture1);
+    m_pauseCover = new ClickLabel(windowText(kPausedText), m_c->Picture1);
     m_pauseCover->setObjectName(QStringLiteral("PauseCover"));
     m_pauseCover->setAlignment(Qt::AlignCenter);
     m_pauseCover->setWordWrap(true);
@@ -80,8 +80,8 @@ void Form1::createPlayExtras()
 
 void Form1::placeStartNote()
 {
-    const QList<QRect> clear{m_check1->geometry(), m_check2->geometry(), m_frame1->geometry()};
-    placeBesideBoard(m_startNote, m_picture1->geometry(), NoteEdge::Top, clear);
+    const QList<QRect> clear{m_c->Check1->geometry(), m_c->Check2->geometry(), m_c->Frame1->geometry()};
+    placeBesideBoard(m_startNote, m_c->Picture1->geometry(), NoteEdge::Top, clear);
     m_startNote->raise();
 }
 
@@ -103,7 +103,7 @@ void Form1::apply(const Effects& effects)
             m_keptNote->hide();
             // A hint on its way would show a tile of the covered board.
             m_playerHelp->hint().newGame();
-            m_pauseCover->setGeometry(m_picture1->rect());
+            m_pauseCover->setGeometry(m_c->Picture1->rect());
             m_pauseCover->raise();
             m_pauseCover->show();
             break;
@@ -175,7 +175,7 @@ void Form1::showKeptNote(const QString& text)
     m_keptNote->hide();
     m_keptNote->setText(text);
     m_keptNote->setToolTip(text);
-    placeBesideBoard(m_keptNote, m_picture1->geometry(), NoteEdge::Bottom);
+    placeBesideBoard(m_keptNote, m_c->Picture1->geometry(), NoteEdge::Bottom);
     m_keptNote->raise();
     m_keptNote->show();
 }
@@ -199,7 +199,7 @@ void Form1::resumeKeptGame()
     // The kept game's picture first: without it the game cannot go on as it was, and stays kept.
     if (kept.picture != BestTimes::builtInPicture() && kept.picture != BestTimes::noPicture()) {
         const PictureResult result =
-            pictures().obtain(PictureChannel::Frame, kept.picture, pictures().needs(m_image1->isHidden()));
+            pictures().obtain(PictureChannel::Frame, kept.picture, pictures().needs(m_c->Image1->isHidden()));
         if (!result.picture) {
             m_services.messages.show(
                 this, Message{result.message + QLatin1Char('\n')
@@ -208,12 +208,12 @@ void Form1::resumeKeptGame()
             return;
         }
         PicFileName = kept.picture;
-        m_picture2->setPicture(result.picture);
-        m_image1->setPicture(result.picture);
+        m_c->Picture2->setPicture(result.picture);
+        m_c->Image1->setPicture(result.picture);
     } else if (kept.picture == BestTimes::noPicture()) {
         PicFileName.clear();
-        m_picture2->setPicture(nullptr);
-        m_image1->setPicture(nullptr);
+        m_c->Picture2->setPicture(nullptr);
+        m_c->Image1->setPicture(nullptr);
     }
     if (!m_session.resume(now()))
         return;  // refused when it was offered; kept here for safety
@@ -222,25 +222,20 @@ void Form1::resumeKeptGame()
     m_keptNote->hide();
     m_startNote->hide();
 
-    m_check2->setChecked(kept.hideImage);
+    m_c->Check2->setChecked(kept.hideImage);
     Check2_Click();
-    m_check1->setChecked(kept.showNumber);
+    m_c->Check1->setChecked(kept.showNumber);
     m_playerHelp->newGame();
     // Every tile to its cell, faces painted from the picture as it now is.
-    for (int16_t i = 0; i < 15; ++i) {
-        TileButton* tile = TileButtonAt(IndexToPos(i));
-        const GridPos cell = game().board().cellOf(i);
-        tile->setLeft((cell.Col - 1) * static_cast<double>(ws.TileWidth));
-        tile->setTop((cell.Row - 1) * static_cast<double>(ws.TileHeight));
-    }
+    m_board->placeAll(game().board(), ws.TileWidth, ws.TileHeight);
     Check1_Click();
     PaintTiles();
     m_keyboardAccess->boardBuilt();
-    m_label1[0]->setText(hitText(game().HitCount()));
-    m_label1[0]->adjustSize();
+    m_c->Label1[0]->setText(hitText(game().HitCount()));
+    m_c->Label1[0]->adjustSize();
     Timer1_Timer();
     m_timer1->setEnabled(true);
-    m_picture1->setFocus();  // a screen reader reads the board afresh
+    m_c->Picture1->setFocus();  // a screen reader reads the board afresh
 }
 
 void Form1::keepGameInPlay()
@@ -253,8 +248,8 @@ void Form1::keepGameInPlay()
     const SavedPlay& play = *toKeep;
     SavedGame kept;
     kept.picture = m_playerHelp->currentPicture();
-    kept.showNumber = m_check1->isChecked();
-    kept.hideImage = m_check2->isChecked();
+    kept.showNumber = m_c->Check1->isChecked();
+    kept.hideImage = m_c->Check2->isChecked();
     kept.tiles = play.tiles;
     kept.hits = play.hits;
     kept.seconds = play.seconds;
