@@ -1,0 +1,105 @@
+// Deals of an exact difficulty: each is exactly as far from home as asked, proven by solving it
+// again, and no deal comes twice in a row.
+#include "solver/Dealer.h"
+#include "solver/Solver.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+#include <set>
+
+using namespace tobble::solver;
+
+class TestDealer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dealIsExactlyThatFar_data();
+    void dealIsExactlyThatFar();
+    void outOfRangeIsRefused_data();
+    void outOfRangeIsRefused();
+    void noDealTwiceInARow();
+    void randomBoardsAreSolvable();
+
+private:
+    PatternDatabase db_;
+};
+
+void TestDealer::initTestCase()
+{
+    // The solver's test keeps its tables in the same place.
+    const QString path = QDir::tempPath() + QStringLiteral("/tobble-tst-solver/pattern-tables.bin");
+    db_ = PatternDatabase::loadOrBuild(path.toStdString());
+    QVERIFY(!db_.empty());
+}
+
+void TestDealer::dealIsExactlyThatFar_data()
+{
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<int>("seed");
+    for (int moves : {1, 2, 7, 20, 30, 31, 40, 50, 55, 60})
+        for (int seed : {1, 2, 3})
+            QTest::addRow("%d moves, seed %d", moves, seed) << moves << seed;
+}
+
+void TestDealer::dealIsExactlyThatFar()
+{
+    QFETCH(int, moves);
+    QFETCH(int, seed);
+    std::mt19937_64 random(static_cast<uint64_t>(seed));
+    const std::optional<Deal> deal = dealExactly(db_, moves, random);
+    QVERIFY(deal);
+    QCOMPARE(deal->moves, moves);
+    QVERIFY(positionProblem(deal->tiles).empty());
+    const Solution proof = solve(db_, deal->tiles);
+    QVERIFY(proof.optimal);
+    QCOMPARE(int(proof.presses.size()), moves);
+}
+
+void TestDealer::outOfRangeIsRefused_data()
+{
+    QTest::addColumn<int>("moves");
+    QTest::newRow("none") << 0;
+    QTest::newRow("negative") << -3;
+    QTest::newRow("beyond the longest") << kMaxDealMoves + 1;
+}
+
+void TestDealer::outOfRangeIsRefused()
+{
+    QFETCH(int, moves);
+    std::mt19937_64 random(7);
+    QVERIFY(!dealExactly(db_, moves, random));
+    QVERIFY(!dealExactly(PatternDatabase{}, 10, random));  // no tables, no proof
+}
+
+void TestDealer::noDealTwiceInARow()
+{
+    // One move from home there are only two boards: a run of deals alternates between them.
+    std::mt19937_64 random(11);
+    std::optional<Deal> last = dealExactly(db_, 1, random);
+    QVERIFY(last);
+    std::set<Tiles> seen{last->tiles};
+    for (int i = 0; i < 20; ++i) {
+        const std::optional<Deal> next = dealExactly(db_, 1, random, &last->tiles);
+        QVERIFY(next);
+        QVERIFY(next->tiles != last->tiles);
+        seen.insert(next->tiles);
+        last = next;
+    }
+    QCOMPARE(int(seen.size()), 2);
+    // Farther out, fifty deals are fifty different boards.
+    std::set<Tiles> far;
+    for (int i = 0; i < 50; ++i)
+        far.insert(dealExactly(db_, 25, random)->tiles);
+    QCOMPARE(int(far.size()), 50);
+}
+
+void TestDealer::randomBoardsAreSolvable()
+{
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 500; ++i)
+        QVERIFY(positionProblem(randomSolvable(random)).empty());
+}
+
+QTEST_APPLESS_MAIN(TestDealer)
+#include "tst_dealer.moc"
