@@ -6,12 +6,14 @@
 #include "controls/Look.h"
 #include "controls/Twips.h"
 #include "controls/WindowFrame.h"
+#include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/Commands.h"
 #include "mainwindow/Form1Layout.h"
+#include "mainwindow/GameRecords.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
-#include "mainwindow/PlayerHelp.h"
 #include "storage/SettingsEntries.h"
 
 #include <QApplication>
@@ -135,8 +137,10 @@ Form1::Form1(Form1Services services, QWidget* parent)
                           [this] { showFocusRing(QApplication::focusWidget()); });
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
-    m_playerHelp = std::make_unique<PlayerHelp>(*this, m_services.timers, m_services.messages,
-                                                m_services.settings.filePath(settings::kApp));
+    m_hint = std::make_unique<HintController>(*this, m_services.timers);
+    m_records = std::make_unique<GameRecords>(*this, m_services.messages, m_services.settings.filePath(settings::kApp));
+    m_bestTimes = std::make_unique<BestTimesWindow>(*this, *m_records);
+    m_commands = std::make_unique<WindowCommands>(*this, *m_hint, *m_bestTimes);
     createPlayExtras();
     applyArt(m_services.startArt ? m_services.startArt() : StartArt::load(devicePixelRatioF()));
 }
@@ -395,7 +399,7 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
     MoveTile(press.move.NewRow, press.move.NewCol, press.home, press.from);
     m_keyboardAccess->tilePressed(Index, byPlayer);
     if (byPlayer)
-        m_playerHelp->boardChanged();  // the hint's note has had its say
+        m_hint->boardChanged();  // the hint's note has had its say
     if (press.completes && IsSolved()) {
         m_timer1->setEnabled(false);
         setTopmost(false);
@@ -403,8 +407,8 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
         setTopmost(true);
         dropKeptGame();  // a copy kept while it was played is finished too
         // The record is the clock at the winning press, not after the box the player read.
-        m_playerHelp->gameCompleted(m_game.HitCount(), m_game.winningSeconds(), m_game.state().HintsUsed,
-                                    m_game.state().Undos);
+        m_records->gameCompleted(m_game.HitCount(), m_game.winningSeconds(), m_game.state().HintsUsed,
+                                 m_game.state().Undos);
     }
 }
 
@@ -439,7 +443,7 @@ void Form1::Timer7_Timer()
     // The game is on before the board is rebuilt, and its clock starts now.
     m_game.beginScramble(m_services.clock.secondsSinceMidnight());
     BuildBoard();
-    m_playerHelp->newGame();
+    m_hint->newGame();
     playSound("letsgo.wav");
     PaintTiles();
     m_services.random.reseed();
@@ -483,7 +487,7 @@ void Form1::Timer3_Timer()
             ws.blnKeysEnabled = true;
             setTopmost(false);
             m_timer1->setEnabled(true);
-            m_playerHelp->boardChanged();  // a note to wait for the scramble is over
+            m_hint->boardChanged();  // a note to wait for the scramble is over
             // A pause asked for during the scramble begins now.
             if (m_pauseAfterScramble) {
                 m_pauseAfterScramble = false;
@@ -717,8 +721,8 @@ void Form1::Check2_Click()
     // The notes beside the board move to their place in the window's new width.
     if (m_startNote && m_startNote->isVisible())
         placeStartNote();
-    if (m_playerHelp)
-        m_playerHelp->hint().placeNoteAgain();
+    if (m_hint)
+        m_hint->placeNoteAgain();
 }
 
 void Form1::Timer4_Timer()

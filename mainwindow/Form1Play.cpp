@@ -4,9 +4,9 @@
 
 #include "controls/BesideNote.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/GameRecords.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/KeyboardAccess.h"
-#include "mainwindow/PlayerHelp.h"
 #include "storage/SettingsEntries.h"
 
 #include <QCheckBox>
@@ -73,7 +73,7 @@ void Form1::createPlayExtras()
     m_startNote->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_startNote->hide();
 
-    connect(&m_playerHelp->hint(), &HintController::hintShown, this, [this] { m_game.hintShown(); });
+    connect(m_hint.get(), &HintController::hintShown, this, [this] { m_game.hintShown(); });
     m_keptFile = std::make_unique<SavedGameFile>(SavedGameFile::pathBeside(m_services.settings.filePath(settings::kApp)));
 }
 
@@ -113,7 +113,7 @@ void Form1::pauseGame()
     Timer1_Timer();  // the clock shows the time it stopped at
     m_keptNote->hide();
     // A hint on its way would show a tile of the covered board.
-    m_playerHelp->hint().newGame();
+    m_hint->newGame();
     m_pauseCover->setGeometry(m_picture1->rect());
     m_pauseCover->raise();
     m_pauseCover->show();
@@ -245,7 +245,7 @@ void Form1::resumeKeptGame()
     Check2_Click();
     m_check1->setChecked(kept.showNumber);
     m_game = *resumed;
-    m_playerHelp->newGame();
+    m_hint->newGame();
     // Every tile to its cell, faces painted from the picture as it now is.
     for (int16_t i = 0; i < 15; ++i) {
         TileButton* tile = TileButtonAt(IndexToPos(i));
@@ -272,7 +272,7 @@ void Form1::keepGameInPlay()
         return;
     const SavedPlay play = m_game.saved(m_services.clock.secondsSinceMidnight());
     SavedGame kept;
-    kept.picture = m_playerHelp->currentPicture();
+    kept.picture = m_records->currentPicture();
     kept.showNumber = m_check1->isChecked();
     kept.hideImage = m_check2->isChecked();
     kept.tiles = play.tiles;
