@@ -8,7 +8,6 @@
 #include "controls/WindowFrame.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/HintController.h"
-#include "mainwindow/PlayerHelp.h"
 #include "picturedialog/Form2.h"
 #include "pictures/PictureService.h"
 #include "platform/DataFolder.h"
@@ -99,7 +98,7 @@ int main(int argc, char* argv[])
     window.Form_Load();
     // The solver's tables are read (or, with none made with the game, made at low priority) once
     // the window is up, so that the first hint finds them ready.
-    QTimer::singleShot(0, &window, [&window] { window.playerHelp().hint().prepareTables(); });
+    QTimer::singleShot(0, &window, [&window] { window.hint().prepareTables(); });
     // Told to stop (the session ending, kill, Ctrl+C): the game in play is kept, then the game ends.
     tobble::EndSignals endSignals([&window] { window.endNow(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.keepGameInPlay(); });

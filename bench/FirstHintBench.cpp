@@ -6,7 +6,6 @@
 // The installed tables default to the build's own (build-release/pattern-tables.bin).
 #include "mainwindow/Form1.h"
 #include "mainwindow/HintController.h"
-#include "mainwindow/PlayerHelp.h"
 #include "resources.h"
 #include "storage/SettingsStore.h"
 #include "tests/support/Doubles.h"
@@ -44,8 +43,8 @@ struct Window {
         form = std::make_unique<Form1>(Form1Services{scheduler, messages, sound, clock, random, stacking, settings,
                                                      dialog, QStringLiteral("/game")});
         form->Form_Load();
-        form->playerHelp().hint().setInstalledTablesPath(installed);
-        form->playerHelp().hint().setTablesPath(cache + QStringLiteral("/pattern-tables.bin"));
+        form->hint().setInstalledTablesPath(installed);
+        form->hint().setTablesPath(cache + QStringLiteral("/pattern-tables.bin"));
         random.values = {0.3f};
         form->Image3_Click(0);
         scheduler.advance(300 + 1 + 49 * 60 + 10);  // the scramble plays out
@@ -54,7 +53,7 @@ struct Window {
     // Milliseconds from the key to the flash.
     double hint()
     {
-        HintController& h = form->playerHelp().hint();
+        HintController& h = form->hint();
         QEventLoop loop;
         QObject::connect(&h, &HintController::hintShown, &loop, &QEventLoop::quit);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
@@ -97,8 +96,8 @@ int main(int argc, char* argv[])
     for (int r = 0; r < rounds; ++r) {
         QTemporaryDir cache;
         Window w(installed, cache.path());
-        w.form->playerHelp().hint().prepareTables();
-        while (!w.form->playerHelp().hint().tablesReady())
+        w.form->hint().prepareTables();
+        while (!w.form->hint().tablesReady())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         prepared.push_back(w.hint());
     }

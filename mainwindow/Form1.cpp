@@ -6,12 +6,14 @@
 #include "controls/Look.h"
 #include "controls/Twips.h"
 #include "controls/WindowFrame.h"
+#include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/Commands.h"
 #include "mainwindow/Form1Layout.h"
+#include "mainwindow/GameRecords.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
-#include "mainwindow/PlayerHelp.h"
 #include "storage/SettingsEntries.h"
 
 #include <QApplication>
@@ -121,8 +123,10 @@ Form1::Form1(Form1Services services, QWidget* parent)
                           [this] { showFocusRing(QApplication::focusWidget()); });
     // The window sees every key before its controls do.
     qApp->installEventFilter(this);
-    m_playerHelp = std::make_unique<PlayerHelp>(*this, m_services.timers, m_services.messages,
-                                                m_services.settings.filePath(settings::kApp));
+    m_hint = std::make_unique<HintController>(*this, m_services.timers);
+    m_records = std::make_unique<GameRecords>(*this, m_services.messages, m_services.settings.filePath(settings::kApp));
+    m_bestTimes = std::make_unique<BestTimesWindow>(*this, *m_records);
+    m_commands = std::make_unique<WindowCommands>(*this, *m_hint, *m_bestTimes);
     createPlayExtras();
     m_c->applyArt(this, m_services.startArt ? m_services.startArt() : StartArt::load(devicePixelRatioF()));
 }
@@ -237,7 +241,7 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
     MoveTile(press.move.NewRow, press.move.NewCol, press.home, press.from);
     m_keyboardAccess->tilePressed(Index, byPlayer);
     if (byPlayer)
-        m_playerHelp->boardChanged();  // the hint's note has had its say
+        m_hint->boardChanged();  // the hint's note has had its say
     if (press.completes && IsSolved()) {
         m_timer1->setEnabled(false);
         setTopmost(false);
@@ -245,8 +249,8 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
         setTopmost(true);
         dropKeptGame(finished);  // a copy kept while it was played is finished too
         // The record is the clock at the winning press, not after the box the player read.
-        m_playerHelp->gameCompleted(game().HitCount(), game().winningSeconds(), game().state().HintsUsed,
-                                    game().state().Undos);
+        m_records->gameCompleted(game().HitCount(), game().winningSeconds(), game().state().HintsUsed,
+                                 game().state().Undos);
     }
 }
 
@@ -281,7 +285,7 @@ void Form1::Timer7_Timer()
     // The game is on before the board is rebuilt, and its clock starts now.
     m_session.beginScramble(now());
     BuildBoard();
-    m_playerHelp->newGame();
+    m_hint->newGame();
     playSound("letsgo.wav");
     PaintTiles();
     m_services.random.reseed();
@@ -342,7 +346,7 @@ void Form1::Timer3_Timer()
             m_c->Label1[0]->adjustSize();
             setTopmost(false);
             m_timer1->setEnabled(true);
-            m_playerHelp->boardChanged();  // a note to wait for the scramble is over
+            m_hint->boardChanged();  // a note to wait for the scramble is over
             apply(beat.effects);  // a pause asked for during the scramble begins now
         }
         break;
@@ -544,8 +548,8 @@ void Form1::Check2_Click()
     // The notes beside the board move to their place in the window's new width.
     if (m_startNote && m_startNote->isVisible())
         placeStartNote();
-    if (m_playerHelp)
-        m_playerHelp->hint().placeNoteAgain();
+    if (m_hint)
+        m_hint->placeNoteAgain();
 }
 
 void Form1::Timer4_Timer()

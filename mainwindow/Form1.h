@@ -34,10 +34,13 @@ class QLineEdit;
 
 namespace tobble {
 
+class BestTimesWindow;
 class FocusRingOverlay;
+class GameRecords;
+class HintController;
 class HowToPlay;
 class KeyboardAccess;
-class PlayerHelp;
+class WindowCommands;
 
 // Everything the main window asks of the machine; tests hand in doubles.
 struct Form1Services {
@@ -174,8 +177,11 @@ public:
     // the game ends now, without waiting for a farewell sound.
     void endNow();
 
-    // The hint, best times and the board's context menu.
-    PlayerHelp& playerHelp() const { return *m_playerHelp; }
+    // The hint; the records of finished games and their window; the keys and the board's menu.
+    HintController& hint() const { return *m_hint; }
+    GameRecords& records() const { return *m_records; }
+    BestTimesWindow& bestTimes() const { return *m_bestTimes; }
+    WindowCommands& commands() const { return *m_commands; }
     // Command buttons, shortcuts and the board's accessible names.
     KeyboardAccess& keyboardAccess() const { return *m_keyboardAccess; }
     // The "How to play" window (F1 and the board's menu).
@@ -237,7 +243,10 @@ private:
     std::unique_ptr<GameTimer> m_timer3;
     std::unique_ptr<GameTimer> m_timer4;
     std::unique_ptr<GameTimer> m_timer7;
-    std::unique_ptr<PlayerHelp> m_playerHelp;
+    std::unique_ptr<GameRecords> m_records;
+    std::unique_ptr<HintController> m_hint;
+    std::unique_ptr<BestTimesWindow> m_bestTimes;
+    std::unique_ptr<WindowCommands> m_commands;
     std::unique_ptr<GameTimer> m_endTimer;  // ends the game after the farewell sound
     KeyboardAccess* m_keyboardAccess = nullptr;  // a child of the window
     HowToPlay* m_howToPlay = nullptr;            // a child of the window

@@ -4,9 +4,9 @@
 
 #include "controls/BesideNote.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/GameRecords.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/KeyboardAccess.h"
-#include "mainwindow/PlayerHelp.h"
 #include "storage/SettingsEntries.h"
 
 #include <QCheckBox>
@@ -74,7 +74,7 @@ void Form1::createPlayExtras()
     m_startNote->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_startNote->hide();
 
-    connect(&m_playerHelp->hint(), &HintController::hintShown, this, [this] { m_session.hintShown(); });
+    connect(m_hint.get(), &HintController::hintShown, this, [this] { m_session.hintShown(); });
     m_keptFile = std::make_unique<SavedGameFile>(SavedGameFile::pathBeside(m_services.settings.filePath(settings::kApp)));
 }
 
@@ -102,7 +102,7 @@ void Form1::apply(const Effects& effects)
             Timer1_Timer();  // the clock shows the time it stopped at
             m_keptNote->hide();
             // A hint on its way would show a tile of the covered board.
-            m_playerHelp->hint().newGame();
+            m_hint->newGame();
             m_pauseCover->setGeometry(m_c->Picture1->rect());
             m_pauseCover->raise();
             m_pauseCover->show();
@@ -225,7 +225,7 @@ void Form1::resumeKeptGame()
     m_c->Check2->setChecked(kept.hideImage);
     Check2_Click();
     m_c->Check1->setChecked(kept.showNumber);
-    m_playerHelp->newGame();
+    m_hint->newGame();
     // Every tile to its cell, faces painted from the picture as it now is.
     m_board->placeAll(game().board(), ws.TileWidth, ws.TileHeight);
     Check1_Click();
@@ -247,7 +247,7 @@ void Form1::keepGameInPlay()
         return;
     const SavedPlay& play = *toKeep;
     SavedGame kept;
-    kept.picture = m_playerHelp->currentPicture();
+    kept.picture = m_records->currentPicture();
     kept.showNumber = m_c->Check1->isChecked();
     kept.hideImage = m_c->Check2->isChecked();
     kept.tiles = play.tiles;

@@ -313,6 +313,89 @@ The lists now show the nearest folder that is still there.</source>
     </message>
 </context>
 <context>
+    <name>tobble::BestTimesWindow</name>
+    <message>
+        <source>Built-in picture</source>
+        <translation>รูปในตัวเกม</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>ไม่ใช้รูป</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 วินาที</translation>
+    </message>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (ใช้คำใบ้)</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>สถิติที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>เวลาที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>Fewest hits</source>
+        <translation>จำนวนครั้งน้อยที่สุด</translation>
+    </message>
+    <message>
+        <source>Best without hints</source>
+        <translation>ดีที่สุดโดยไม่ใช้คำใบ้</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>เล่นจบเมื่อ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>เวลา</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <translation>จำนวนครั้ง</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>คำใบ้</translation>
+    </message>
+    <message>
+        <source>Undos</source>
+        <translation>ย้อน</translation>
+    </message>
+    <message>
+        <source>Recent games</source>
+        <translation>เกมล่าสุด</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>No completed games yet</source>
+        <translation>ยังไม่มีเกมที่เล่นจบ</translation>
+    </message>
+    <message>
+        <source>%1 s, %2 hits</source>
+        <translation>%1 วินาที, %2 ครั้ง</translation>
+    </message>
+    <message>
+        <source>Your times will be drawn here, game by game.</source>
+        <translation>เวลาของคุณจะแสดงเป็นกราฟที่นี่ ทีละเกม</translation>
+    </message>
+    <message>
+        <source>No games of this picture in the history yet.</source>
+        <translation>ยังไม่มีเกมของภาพนี้ในประวัติ</translation>
+    </message>
+</context>
+<context>
     <name>tobble::Form2Window</name>
     <message>
         <source>Red</source>
@@ -361,6 +444,29 @@ The lists now show the nearest folder that is still there.</source>
     <message>
         <source>Close without a new picture (Esc)</source>
         <translation>ปิดโดยไม่เปลี่ยนรูป (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>tobble::GameRecords</name>
+    <message>
+        <source>A new best time for this picture: %1 seconds.</source>
+        <translation>สถิติเวลาใหม่ของรูปนี้: %1 วินาที</translation>
+    </message>
+    <message>
+        <source>A new record for this picture: %1 hits.</source>
+        <translation>สถิติใหม่ของรูปนี้: %1 ครั้ง</translation>
+    </message>
+    <message>
+        <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
+        <translation>อ่านไฟล์สถิติที่ดีที่สุดไม่ได้ จึงเก็บไฟล์นั้นไว้เป็น &quot;%1&quot; และเริ่มไฟล์ใหม่</translation>
+    </message>
+    <message>
+        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
+        <translation>อ่านประวัติเกมของคุณไม่ได้ จึงเก็บไว้เป็น &quot;%1&quot; และเริ่มประวัติใหม่</translation>
+    </message>
+    <message>
+        <source>Your best times cannot be kept for the next time you play: %1.</source>
+        <translation>ไม่สามารถเก็บสถิติที่ดีที่สุดไว้ใช้ในการเล่นครั้งต่อไปได้: %1</translation>
     </message>
 </context>
 <context>
@@ -461,7 +567,18 @@ The lists now show the nearest folder that is still there.</source>
     </message>
 </context>
 <context>
-    <name>tobble::PlayerHelp</name>
+    <name>tobble::TimesPlot</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 วินาที</translation>
+    </message>
+    <message>
+        <source>Games played: %1; best %2 s in game %3; last %4 s</source>
+        <translation>เล่นแล้ว %1 เกม; ดีที่สุด %2 วินาที ในเกมที่ %3; ล่าสุด %4 วินาที</translation>
+    </message>
+</context>
+<context>
+    <name>tobble::WindowCommands</name>
     <message>
         <source>Hint</source>
         <translation>คำใบ้</translation>
@@ -469,70 +586,6 @@ The lists now show the nearest folder that is still there.</source>
     <message>
         <source>Best times</source>
         <translation>สถิติที่ดีที่สุด</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>วิธีเล่น</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>ออก</translation>
-    </message>
-    <message>
-        <source>A new best time for this picture: %1 seconds.</source>
-        <translation>สถิติเวลาใหม่ของรูปนี้: %1 วินาที</translation>
-    </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>สถิติใหม่ของรูปนี้: %1 ครั้ง</translation>
-    </message>
-    <message>
-        <source>Picture</source>
-        <translation>รูปภาพ</translation>
-    </message>
-    <message>
-        <source>Best time</source>
-        <translation>เวลาที่ดีที่สุด</translation>
-    </message>
-    <message>
-        <source>Fewest hits</source>
-        <translation>จำนวนครั้งน้อยที่สุด</translation>
-    </message>
-    <message>
-        <source>No completed games yet</source>
-        <translation>ยังไม่มีเกมที่เล่นจบ</translation>
-    </message>
-    <message>
-        <source>Built-in picture</source>
-        <translation>รูปในตัวเกม</translation>
-    </message>
-    <message>
-        <source>No picture</source>
-        <translation>ไม่ใช้รูป</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 วินาที</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>เกมใหม่</translation>
-    </message>
-    <message>
-        <source>Change Image</source>
-        <translation>เปลี่ยนภาพ</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>ปิด</translation>
-    </message>
-    <message>
-        <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>อ่านไฟล์สถิติที่ดีที่สุดไม่ได้ จึงเก็บไฟล์นั้นไว้เป็น &quot;%1&quot; และเริ่มไฟล์ใหม่</translation>
-    </message>
-    <message>
-        <source>Your best times cannot be kept for the next time you play: %1.</source>
-        <translation>ไม่สามารถเก็บสถิติที่ดีที่สุดไว้ใช้ในการเล่นครั้งต่อไปได้: %1</translation>
     </message>
     <message>
         <source>Undo move</source>
@@ -551,63 +604,20 @@ The lists now show the nearest folder that is still there.</source>
         <translation>เล่นเกมที่แล้วต่อ</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>อ่านประวัติเกมของคุณไม่ได้ จึงเก็บไว้เป็น &quot;%1&quot; และเริ่มประวัติใหม่</translation>
+        <source>New Game</source>
+        <translation>เกมใหม่</translation>
     </message>
     <message>
-        <source>%1 (hints)</source>
-        <translation>%1 (ใช้คำใบ้)</translation>
+        <source>Change Image</source>
+        <translation>เปลี่ยนภาพ</translation>
     </message>
     <message>
-        <source>Best without hints</source>
-        <translation>ดีที่สุดโดยไม่ใช้คำใบ้</translation>
+        <source>How to play</source>
+        <translation>วิธีเล่น</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>เล่นจบเมื่อ</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>เวลา</translation>
-    </message>
-    <message>
-        <source>Hits</source>
-        <translation>จำนวนครั้ง</translation>
-    </message>
-    <message>
-        <source>Hints</source>
-        <translation>คำใบ้</translation>
-    </message>
-    <message>
-        <source>Undos</source>
-        <translation>ย้อน</translation>
-    </message>
-    <message>
-        <source>Recent games</source>
-        <translation>เกมล่าสุด</translation>
-    </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 วินาที, %2 ครั้ง</translation>
-    </message>
-    <message>
-        <source>Your times will be drawn here, game by game.</source>
-        <translation>เวลาของคุณจะแสดงเป็นกราฟที่นี่ ทีละเกม</translation>
-    </message>
-    <message>
-        <source>No games of this picture in the history yet.</source>
-        <translation>ยังไม่มีเกมของภาพนี้ในประวัติ</translation>
-    </message>
-</context>
-<context>
-    <name>tobble::TimesPlot</name>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 วินาที</translation>
-    </message>
-    <message>
-        <source>Games played: %1; best %2 s in game %3; last %4 s</source>
-        <translation>เล่นแล้ว %1 เกม; ดีที่สุด %2 วินาที ในเกมที่ %3; ล่าสุด %4 วินาที</translation>
+        <source>Exit</source>
+        <translation>ออก</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,8 @@
 // Both windows and the game's own boxes under a dark desktop palette: every text stands out from
 // what is behind it.
 #include "controls/Fonts.h"
-#include "mainwindow/PlayerHelp.h"
+#include "mainwindow/BestTimesWindow.h"
+#include "mainwindow/GameRecords.h"
 #include "picturedialog/Form2Window.h"
 #include "resources.h"
 #include "tests/support/GameFixture.h"
@@ -145,9 +146,9 @@ void TestContrast::textsStandOut()
             if (!found && top->isVisible())
                 found = top->findChild<QWidget*>(control);
     } else {
-        g.form->playerHelp().bestTimes().add(BestTimes::builtInPicture(), 61.25, 140);
-        g.form->playerHelp().showBestTimes();
-        if (auto* table = g.form->playerHelp().bestTimesWindow()->findChild<QTableWidget*>())
+        g.form->records().bestTimes().add(BestTimes::builtInPicture(), 61.25, 140);
+        g.form->bestTimes().show();
+        if (auto* table = g.form->bestTimes().window()->findChild<QTableWidget*>())
             found = table->viewport();
     }
     QVERIFY(found);

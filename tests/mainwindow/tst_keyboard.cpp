@@ -1,10 +1,10 @@
 // The main window without a mouse: tab order, command buttons, tile keys, shortcuts, "How to play"
 // and what assistive technology is told.
 #include "controls/CommandButton.h"
+#include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/Form1Layout.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
-#include "mainwindow/PlayerHelp.h"
 #include "mainwindow/KeyboardAccess.h"
 #include "tests/support/GameFixture.h"
 
@@ -456,10 +456,10 @@ void TestKeyboard::letterKeysFromTextBoxes()
     QVERIFY(edit->focusPolicy() & Qt::TabFocus);
     if (key == Qt::Key_H) {
         // no game on: the hint's note says so, which shows the key arrived
-        QVERIFY(g.form->playerHelp().hint().note()->isVisible());
+        QVERIFY(g.form->hint().note()->isVisible());
     } else {
-        QVERIFY(g.form->playerHelp().bestTimesWindow());
-        QVERIFY(g.form->playerHelp().bestTimesWindow()->isVisible());
+        QVERIFY(g.form->bestTimes().window());
+        QVERIFY(g.form->bestTimes().window()->isVisible());
     }
 }
 

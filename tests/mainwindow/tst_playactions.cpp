@@ -1,8 +1,8 @@
 // Pause, undo and the game kept between runs, in the real window on virtual time.
 #include "controls/Controls.h"
+#include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
-#include "mainwindow/PlayerHelp.h"
 #include "resources.h"
 #include "storage/SavedGame.h"
 #include "storage/SettingsEntries.h"
@@ -95,9 +95,9 @@ void TestPlayActions::pauseCoversBoardAndStopsClock()
     QVERIFY(g.form->game().solverPosition() == board);
     QCOMPARE(g.form->game().HitCount(), hits);
     // No hint either: it would tell what the cover hides.
-    g.form->playerHelp().hint().requestHint();
-    QVERIFY(!g.form->playerHelp().hint().isBusy());
-    QCOMPARE(g.form->playerHelp().hint().note()->text(), QStringLiteral("Go on with P first, then press H for a hint"));
+    g.form->hint().requestHint();
+    QVERIFY(!g.form->hint().isBusy());
+    QCOMPARE(g.form->hint().note()->text(), QStringLiteral("Go on with P first, then press H for a hint"));
 
     emit cover->clicked();
     QVERIFY(!g.form->isPaused());
@@ -351,7 +351,7 @@ void TestPlayActions::closingCallsOffTablesBeingMade()
     const QString tables = cache.filePath(QStringLiteral("pattern-tables.bin"));
     {
         GameFixture g;
-        HintController& h = g.form->playerHelp().hint();
+        HintController& h = g.form->hint();
         h.setInstalledTablesPath(QString());
         h.setTablesPath(tables);
         g.newGame(3);
@@ -399,8 +399,8 @@ void TestPlayActions::helpWindowsPauseWhileOpen()
             g.form->showHowToPlay();
             return g.form->howToPlay().window();
         }
-        g.form->playerHelp().showBestTimes();
-        return g.form->playerHelp().bestTimesWindow();
+        g.form->bestTimes().show();
+        return g.form->bestTimes().window();
     };
     QWidget* shown = open();
     QVERIFY(shown && shown->isVisible());
@@ -441,8 +441,8 @@ void TestPlayActions::helpWindowsPauseWhileOpen()
             early.form->showHowToPlay();
             help = early.form->howToPlay().window();
         } else {
-            early.form->playerHelp().showBestTimes();
-            help = early.form->playerHelp().bestTimesWindow();
+            early.form->bestTimes().show();
+            help = early.form->bestTimes().window();
         }
         QVERIFY(early.form->pauseWaitsForScramble());
         help->close();

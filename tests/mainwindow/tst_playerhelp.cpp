@@ -1,10 +1,12 @@
 // Help for the player: the hint, the board's menu and best times, on a window wired to test doubles.
 #include "game/GameClock.h"
+#include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/Commands.h"
+#include "mainwindow/GameRecords.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
-#include "mainwindow/PlayerHelp.h"
 #include "solver/Solver.h"
 #include "storage/BestTimes.h"
 #include "tests/support/GameFixture.h"
@@ -38,7 +40,7 @@ const solver::PatternDatabase& tables()
 // Asks for a hint and waits for the worker's answer; the arguments of hintShown.
 QList<QVariant> hint(GameFixture& game)
 {
-    HintController& h = game.form->playerHelp().hint();
+    HintController& h = game.form->hint();
     h.setTablesPath(tablesPath());
     QSignalSpy shown(&h, &HintController::hintShown);
     h.requestHint();
@@ -97,7 +99,7 @@ void TestPlayerHelp::hintNeverCountsAHit()
     QCOMPARE(game.form->game().HitCount(), hitsBefore);
     QCOMPARE(game.form->Label1(0)->text(), game.form->Label1(0)->text());
     QVERIFY(game.form->game().solverPosition() == boardBefore);
-    HintController& h = game.form->playerHelp().hint();
+    HintController& h = game.form->hint();
     const int tile = shown[0].toInt();
     QCOMPARE(h.flashingTile(), tile);
     QVERIFY(h.note()->isVisible());
@@ -138,7 +140,7 @@ void TestPlayerHelp::hintOnlyInPlay()
 {
     // Before a game (and during its scramble) there is no next move: a note says so, nothing flashes.
     GameFixture game;
-    HintController& h = game.form->playerHelp().hint();
+    HintController& h = game.form->hint();
     h.setTablesPath(tablesPath());
     h.requestHint();
     QVERIFY(!h.isBusy());
@@ -151,7 +153,7 @@ void TestPlayerHelp::hintOnlyInPlay()
 void TestPlayerHelp::hintDuringScrambleSaysToWait()
 {
     GameFixture game;
-    HintController& h = game.form->playerHelp().hint();
+    HintController& h = game.form->hint();
     h.setTablesPath(tablesPath());
     game.random.values = {0.3f};
     game.form->Image3_Click(0);
@@ -173,7 +175,7 @@ void TestPlayerHelp::newGameClearsPreparingNote()
 {
     GameFixture game;
     game.newGame(6);
-    HintController& h = game.form->playerHelp().hint();
+    HintController& h = game.form->hint();
     h.setTablesPath(tablesPath());
     h.requestHint();
     QVERIFY(h.isBusy());
@@ -209,7 +211,7 @@ void TestPlayerHelp::noteNeverCoversTiles()
     GameFixture game;
     game.newGame(9);
     game.form->Check2()->setChecked(narrow);
-    HintController& h = game.form->playerHelp().hint();
+    HintController& h = game.form->hint();
     h.setTablesPath(tablesPath());
     if (answer) {
         QVERIFY(!hint(game).isEmpty());
@@ -247,7 +249,7 @@ void TestPlayerHelp::noteStaysUntilTheBoardChanges()
         game.press(int16_t(solver::pressableTiles(game.form->game().solverPosition()).front() - 1));
     const QList<QVariant> shown = hint(game);
     QCOMPARE(shown.size(), 3);
-    HintController& h = game.form->playerHelp().hint();
+    HintController& h = game.form->hint();
     const QString said = h.note()->text();
     game.scheduler.advance(30000);
     QVERIFY(h.note()->isVisible());
@@ -279,7 +281,7 @@ void TestPlayerHelp::boardMenu()
     // The board's menu offers Hint, Best times, Undo move, Pause, New Game, Change Image, How to
     // play and Exit, and they act; the commands are worded as the buttons they stand for.
     GameFixture game;
-    std::unique_ptr<QMenu> menu = game.form->playerHelp().contextMenu();
+    std::unique_ptr<QMenu> menu = game.form->commands().boardMenu();
     QStringList texts;
     QMap<QString, QAction*> actions;
     for (QAction* a : menu->actions())
@@ -320,7 +322,7 @@ void TestPlayerHelp::recordBeatenIsAnnounced()
 {
     // A finished game that beats its picture's record says so after the completion message.
     GameFixture game;
-    game.form->playerHelp().bestTimes().add(BestTimes::builtInPicture(), 9999, 9999);
+    game.form->records().bestTimes().add(BestTimes::builtInPicture(), 9999, 9999);
     game.newGame(1);
     game.scheduler.advance(12340);
     game.messages.shown.clear();
@@ -330,14 +332,14 @@ void TestPlayerHelp::recordBeatenIsAnnounced()
     QCOMPARE(game.messages.shown[0].text, QStringLiteral("Tobble say's Puzzle Complete"));
     QVERIFY2(game.messages.shown[1].text.contains(QStringLiteral("new best time")), qPrintable(game.messages.shown[1].text));
     QVERIFY(game.messages.shown[1].text.contains(QStringLiteral("%1 hits").arg(game.form->game().HitCount())));
-    const auto& record = game.form->playerHelp().bestTimes().records().at(BestTimes::builtInPicture());
+    const auto& record = game.form->records().bestTimes().records().at(BestTimes::builtInPicture());
     QCOMPARE(record.hits, int(game.form->game().HitCount()));
     // the time the clock shows: from the scramble's start, 12.34 s of play after its 3 s
     QCOMPARE(record.seconds, double(elapsedSeconds(game.clock.secondsSinceMidnight(), game.form->game().StartTime())));
     QVERIFY(record.seconds > 15 && record.seconds < 16);
 
     // A slower game with more hits is not announced.
-    game.form->playerHelp().bestTimes().add(BestTimes::builtInPicture(), 1, 1);
+    game.form->records().bestTimes().add(BestTimes::builtInPicture(), 1, 1);
     game.newGame(4);
     game.messages.shown.clear();
     finish(game);
@@ -358,7 +360,7 @@ void TestPlayerHelp::recordIsTheClockAtTheWinningPress()
     game.messages.answer(MsgOk, 14000);  // the player reads "Puzzle Complete" for fourteen seconds
     game.press(int16_t(s.presses.back() - 1));
     QVERIFY(!game.form->game().blnGameOn());
-    const auto& record = game.form->playerHelp().bestTimes().records().at(BestTimes::builtInPicture());
+    const auto& record = game.form->records().bestTimes().records().at(BestTimes::builtInPicture());
     QCOMPARE(record.seconds, atWinningPress);
     QCOMPARE(game.form->game().winningSeconds(), atWinningPress);
     // The window's clock went on under the box, as it does, to its last tick before OK.
@@ -379,7 +381,7 @@ void TestPlayerHelp::bestTimesSurviveRestart()
     // a second run of the game reads them back
     Form1 second(Form1Services{game.scheduler, game.messages, game.sound, game.clock, game.random, game.stacking,
                                game.settings, game.dialog, QStringLiteral("/game")});
-    const auto& records = second.playerHelp().bestTimes().records();
+    const auto& records = second.records().bestTimes().records();
     QCOMPARE(int(records.size()), 1);
     QCOMPARE(records.at(BestTimes::builtInPicture()).hits, int(game.form->game().HitCount()));
     // the settings file was never touched by it
@@ -390,10 +392,10 @@ void TestPlayerHelp::bestTimesWindowLists()
 {
     // The list window shows one line per picture with its best time and fewest hits.
     GameFixture game;
-    game.form->playerHelp().bestTimes().add(BestTimes::builtInPicture(), 61.25, 140);
-    game.form->playerHelp().bestTimes().add(QStringLiteral("/pictures/cat.jpg"), 99, 77);
-    game.form->playerHelp().showBestTimes();
-    QDialog* window = game.form->playerHelp().bestTimesWindow();
+    game.form->records().bestTimes().add(BestTimes::builtInPicture(), 61.25, 140);
+    game.form->records().bestTimes().add(QStringLiteral("/pictures/cat.jpg"), 99, 77);
+    game.form->bestTimes().show();
+    QDialog* window = game.form->bestTimes().window();
     QVERIFY(window && window->isVisible());
     auto* table = window->findChild<QTableWidget*>();
     QVERIFY(table);
@@ -418,11 +420,11 @@ void TestPlayerHelp::recordsTroubleToldOnce()
     Form1 second(Form1Services{game.scheduler, game.messages, game.sound, game.clock, game.random, game.stacking,
                                game.settings, game.dialog, QStringLiteral("/game")});
     game.messages.shown.clear();
-    second.playerHelp().showBestTimes();
+    second.bestTimes().show();
     QCOMPARE(int(game.messages.shown.size()), 1);
     QVERIFY2(game.messages.shown[0].text.contains(path + QStringLiteral(".damaged")), qPrintable(game.messages.shown[0].text));
-    second.playerHelp().bestTimesWindow()->close();
-    second.playerHelp().showBestTimes();
+    second.bestTimes().window()->close();
+    second.bestTimes().show();
     QCOMPARE(int(game.messages.shown.size()), 1);
 
     // the folder goes: the next record cannot be written, and the player hears it once
@@ -431,10 +433,10 @@ void TestPlayerHelp::recordsTroubleToldOnce()
     QFile blocker(QFileInfo(path).absolutePath());
     QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder was
     blocker.close();
-    second.playerHelp().gameCompleted(40, 70.0);
+    second.records().gameCompleted(40, 70.0);
     QCOMPARE(int(game.messages.shown.size()), 2);
     QVERIFY(game.messages.shown[1].text.startsWith(QStringLiteral("Your best times cannot be kept")));
-    second.playerHelp().gameCompleted(50, 80.0);  // no record, and nothing more said
+    second.records().gameCompleted(50, 80.0);  // no record, and nothing more said
     QCOMPARE(int(game.messages.shown.size()), 2);
 }
 

@@ -1,9 +1,11 @@
 // The game in Thai: the translation loads for a Thai player, and every translated text fits its
 // control at the fixed size, in the fonts the game uses.
 #include "controls/Fonts.h"
-#include "mainwindow/HowToPlay.h"
-#include "mainwindow/PlayerHelp.h"
+#include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/Commands.h"
+#include "mainwindow/GameRecords.h"
+#include "mainwindow/HowToPlay.h"
 #include "picturedialog/Form2Window.h"
 #include "platform/Language.h"
 #include "resources.h"
@@ -269,10 +271,10 @@ QStringList englishLeftIn(const QStringList& texts)
 void TestThaiTexts::everyTextIsThai()
 {
     GameFixture g;
-    g.form->playerHelp().bestTimes().add(BestTimes::builtInPicture(), 12.5, 40);
-    g.form->playerHelp().showBestTimes();
+    g.form->records().bestTimes().add(BestTimes::builtInPicture(), 12.5, 40);
+    g.form->bestTimes().show();
     g.form->showHowToPlay();
-    std::unique_ptr<QMenu> menu = g.form->playerHelp().contextMenu();
+    std::unique_ptr<QMenu> menu = g.form->commands().boardMenu();
     QStringList texts = textsOf(g.form.get()) + textsOf(menu.get());
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top != g.form.get() && top->isVisible())
@@ -312,11 +314,11 @@ void TestThaiTexts::bestTimesFits()
     // without them.
     for (int n = 0; n < 12; ++n) {
         const int hints = n < 2 ? 1 : 0;
-        g.form->playerHelp().history().add(GameHistory::Game{BestTimes::builtInPicture(), 99.5 - n * 3, 1000 - n,
-                                                             QDateTime::currentDateTimeUtc().addSecs(n), hints, n % 3});
-        g.form->playerHelp().bestTimes().add(BestTimes::builtInPicture(), 99.5 - (11 - n) * 3, 1000 - (11 - n), nullptr, hints);
+        g.form->records().history().add(GameHistory::Game{BestTimes::builtInPicture(), 99.5 - n * 3, 1000 - n,
+                                                          QDateTime::currentDateTimeUtc().addSecs(n), hints, n % 3});
+        g.form->records().bestTimes().add(BestTimes::builtInPicture(), 99.5 - (11 - n) * 3, 1000 - (11 - n), nullptr, hints);
     }
-    g.form->playerHelp().showBestTimes();
+    g.form->bestTimes().show();
     QWidget* window = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("BestTimesWindow"))

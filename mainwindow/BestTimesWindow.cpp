@@ -1,181 +1,50 @@
-// The hint, best times and the board's context menu, kept out of the main window's handlers.
-#include "mainwindow/PlayerHelp.h"
+// The Best times window, filled from the records each time it opens.
+#include "mainwindow/BestTimesWindow.h"
 
 #include "controls/TimesPlot.h"
-#include "game/Game.h"
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/ClockText.h"
-#include "mainwindow/HintController.h"
-#include "platform/Dialogs.h"
+#include "mainwindow/GameRecords.h"
 
-#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileInfo>
-#include <QLocale>
-#include <QSignalBlocker>
 #include <QHeaderView>
-#include <QMenu>
+#include <QLocale>
 #include <QPushButton>
-#include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tobble {
 
-namespace {
-// The command-bar buttons the menu stands in for.
-constexpr int16_t kNewGame = 0, kChangeImage = 1, kExit = 2;
-}
+BestTimesWindow::BestTimesWindow(BoardHost& host, GameRecords& records) : m_host(host), m_records(records) {}
 
-PlayerHelp::PlayerHelp(BoardHost& host, TimerFactory& timers, MessageBoxService& messages, const QString& settingsFile)
-    : m_host(host),
-      m_messages(messages),
-      m_hint(std::make_unique<HintController>(host, timers)),
-      m_bestTimes(std::make_unique<BestTimes>(BestTimes::pathBeside(settingsFile))),
-      m_history(std::make_unique<GameHistory>(GameHistory::pathBeside(settingsFile)))
-{
-    auto* hintKey = new QShortcut(QKeySequence(Qt::Key_H), host.hostWidget());
-    connect(hintKey, &QShortcut::activated, this, [this] { m_hint->requestHint(); });
-    auto* bestKey = new QShortcut(QKeySequence(Qt::Key_S), host.hostWidget());
-    connect(bestKey, &QShortcut::activated, this, [this] { showBestTimes(); });
-    auto* pauseKey = new QShortcut(QKeySequence(Qt::Key_P), host.hostWidget());
-    connect(pauseKey, &QShortcut::activated, this, [this] { m_host.togglePause(); });
-    auto* resumeKey = new QShortcut(QKeySequence(Qt::Key_R), host.hostWidget());
-    connect(resumeKey, &QShortcut::activated, this, [this] { m_host.resumeKeptGame(); });
-    auto* undoKey = new QShortcut(QKeySequence::Undo, host.hostWidget());
-    connect(undoKey, &QShortcut::activated, this, [this] { m_host.undoMove(); });
-    // A right click anywhere on the board (a tile passes it on) opens the menu.
-    host.boardBox()->installEventFilter(this);
-}
-
-PlayerHelp::~PlayerHelp()
+BestTimesWindow::~BestTimesWindow()
 {
     if (m_window)
         delete m_window;
-}
-
-std::unique_ptr<QMenu> PlayerHelp::contextMenu()
-{
-    auto menu = std::make_unique<QMenu>(m_host.hostWidget());
-    menu->setObjectName(QStringLiteral("BoardMenu"));
-    QAction* hint = menu->addAction(tr("Hint"), this, [this] { m_hint->requestHint(); });
-    hint->setShortcut(QKeySequence(Qt::Key_H));
-    QAction* best = menu->addAction(tr("Best times"), this, [this] { showBestTimes(); });
-    best->setShortcut(QKeySequence(Qt::Key_S));
-    QAction* undo = menu->addAction(tr("Undo move"), this, [this] { m_host.undoMove(); });
-    undo->setObjectName(QStringLiteral("UndoAction"));
-    undo->setShortcut(QKeySequence::Undo);
-    undo->setEnabled(m_host.game().canUndo());
-    QAction* pause = menu->addAction(m_host.isPaused() ? tr("Go on") : tr("Pause"), this, [this] { m_host.togglePause(); });
-    pause->setObjectName(QStringLiteral("PauseAction"));
-    pause->setShortcut(QKeySequence(Qt::Key_P));
-    pause->setEnabled(m_host.isPaused() || m_host.game().isInPlay() || m_host.isScrambling());
-    if (m_host.hasKeptGame()) {
-        QAction* resume = menu->addAction(tr("Resume last game"), this, [this] { m_host.resumeKeptGame(); });
-        resume->setObjectName(QStringLiteral("ResumeAction"));
-        resume->setShortcut(QKeySequence(Qt::Key_R));
-    }
-    menu->addSeparator();
-    // The same as the command bar's buttons, press look and all.
-    menu->addAction(tr("New Game"), this, [this] { m_host.pressCommand(kNewGame); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    menu->addAction(tr("Change Image"), this, [this] { m_host.pressCommand(kChangeImage); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    menu->addAction(tr("How to play"), this, [this] { m_host.showHowToPlay(); })
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    menu->addSeparator();
-    menu->addAction(tr("Exit"), this, [this] { m_host.pressCommand(kExit); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    return menu;
-}
-
-bool PlayerHelp::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::ContextMenu && !m_host.isUnloaded()) {
-        auto* e = static_cast<QContextMenuEvent*>(event);
-        std::unique_ptr<QMenu> menu = contextMenu();
-        menu->exec(e->globalPos());
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void PlayerHelp::newGame()
-{
-    m_hint->newGame();
-}
-
-void PlayerHelp::boardChanged()
-{
-    m_hint->boardChanged();
-}
-
-QString PlayerHelp::currentPicture() const
-{
-    if (!m_host.pictureFile().isEmpty())
-        return QFileInfo(m_host.pictureFile()).absoluteFilePath();
-    return m_host.showsPicture() ? BestTimes::builtInPicture() : BestTimes::noPicture();
-}
-
-void PlayerHelp::gameCompleted(int hits, double seconds, int hints, int undos)
-{
-    const QString picture = currentPicture();
-    m_history->add(GameHistory::Game{picture, seconds, hits, QDateTime::currentDateTimeUtc(), hints, undos});
-    const BestTimes::Outcome outcome = m_bestTimes->add(picture, seconds, hits, nullptr, hints);
-    QStringList lines;
-    if (outcome.bestTime)
-        lines << tr("A new best time for this picture: %1 seconds.").arg(formatHundredths(seconds));
-    if (outcome.fewestHits)
-        lines << tr("A new record for this picture: %1 hits.").arg(hits);
-    if (!lines.isEmpty())
-        m_messages.show(m_host.hostWidget(), Message{lines.join(QLatin1Char('\n')), MsgButtons::Ok, true});
-    tellRecordsTroubleOnce();
-}
-
-void PlayerHelp::tellRecordsTroubleOnce()
-{
-    // Once a run each: the game goes on, and the records hold in memory until it ends.
-    const auto tellOnce = [this](bool& told, bool trouble, const QString& text) {
-        if (told || !trouble)
-            return;
-        told = true;
-        m_messages.show(m_host.hostWidget(), Message{text, MsgButtons::Ok, true});
-    };
-    const QString bestAside = QDir::toNativeSeparators(m_bestTimes->setAsidePath());
-    tellOnce(m_toldSetAside, !bestAside.isEmpty(),
-             tr("The best times file could not be read. It has been kept as \"%1\", and a new one is started.")
-                 .arg(bestAside));
-    const QString historyAside = QDir::toNativeSeparators(m_history->setAsidePath());
-    tellOnce(m_toldHistorySetAside, !historyAside.isEmpty(),
-             tr("The history of your games could not be read. It has been kept as \"%1\", and a new one is "
-                "started.")
-                 .arg(historyAside));
-    const QString problem = !m_bestTimes->problem().isEmpty() ? m_bestTimes->problem() : m_history->problem();
-    tellOnce(m_toldSaveProblem, !problem.isEmpty(),
-             tr("Your best times cannot be kept for the next time you play: %1.").arg(problem));
 }
 
 namespace {
 
 QString pictureName(const QString& picture)
 {
-    return picture == BestTimes::builtInPicture() ? PlayerHelp::tr("Built-in picture")
-           : picture == BestTimes::noPicture()     ? PlayerHelp::tr("No picture")
+    return picture == BestTimes::builtInPicture() ? BestTimesWindow::tr("Built-in picture")
+           : picture == BestTimes::noPicture()     ? BestTimesWindow::tr("No picture")
                                                    : QFileInfo(picture).fileName();
 }
 
 QString timeText(double seconds, bool withHints)
 {
-    const QString time = PlayerHelp::tr("%1 s").arg(formatHundredths(seconds));
-    return withHints ? PlayerHelp::tr("%1 (hints)").arg(time) : time;
+    const QString time = BestTimesWindow::tr("%1 s").arg(formatHundredths(seconds));
+    return withHints ? BestTimesWindow::tr("%1 (hints)").arg(time) : time;
 }
 
 QString hitsText(int hits, bool withHints)
 {
-    return withHints ? PlayerHelp::tr("%1 (hints)").arg(hits) : QString::number(hits);
+    return withHints ? BestTimesWindow::tr("%1 (hints)").arg(hits) : QString::number(hits);
 }
 
 QTableWidget* listTable(QWidget* parent, const QString& name, const QStringList& headers)
@@ -222,7 +91,7 @@ int fitFigures(QTableWidget* table)
 
 }  // namespace
 
-void PlayerHelp::buildBestTimesWindow()
+void BestTimesWindow::build()
 {
     m_window = new QDialog(m_host.hostWidget());
     m_window->setObjectName(QStringLiteral("BestTimesWindow"));
@@ -251,7 +120,7 @@ void PlayerHelp::buildBestTimesWindow()
     m_window->resize(560, 520);
 }
 
-void PlayerHelp::fitColumns()
+void BestTimesWindow::fitColumns()
 {
     // The window grows to show every figure whole, in any language; the picture's column takes
     // what is left.
@@ -263,13 +132,13 @@ void PlayerHelp::fitColumns()
         m_window->resize(width, m_window->height());
 }
 
-void PlayerHelp::showBestTimes()
+void BestTimesWindow::show()
 {
     if (m_host.isUnloaded())
         return;
-    tellRecordsTroubleOnce();
+    m_records.tellTroubleOnce();
     if (!m_window) {
-        buildBestTimesWindow();
+        build();
         // Looking at the records is no time on the clock: the game waits while they are open.
         connect(m_window, &QDialog::finished, this, [this, window = m_window.data()] { m_host.goOnAfterWindow(window); });
     }
@@ -277,9 +146,9 @@ void PlayerHelp::showBestTimes()
         m_host.pauseForWindow(m_window);
     // Every picture with a record or a game in the history.
     std::map<QString, bool> pictures;
-    for (const auto& entry : m_bestTimes->records())
+    for (const auto& entry : m_records.bestTimes().records())
         pictures[entry.first] = true;
-    for (const GameHistory::Game& g : m_history->games())
+    for (const GameHistory::Game& g : m_records.history().games())
         pictures[g.picture] = true;
     const QSignalBlocker quiet(m_table);
     m_table->clearContents();
@@ -290,8 +159,8 @@ void PlayerHelp::showBestTimes()
     int row = 0, current = 0;
     for (const auto& entry : pictures) {
         const QString& picture = entry.first;
-        const auto& all = m_bestTimes->records();
-        const auto& plain = m_bestTimes->recordsWithoutHints();
+        const auto& all = m_records.bestTimes().records();
+        const auto& plain = m_records.bestTimes().recordsWithoutHints();
         QStringList cells{pictureName(picture), QString(), QString(), QString()};
         if (auto it = all.find(picture); it != all.end()) {
             cells[1] = timeText(it->second.seconds, it->second.timeWithHints);
@@ -301,7 +170,7 @@ void PlayerHelp::showBestTimes()
             cells[3] = tr("%1 s, %2 hits").arg(formatHundredths(it->second.seconds)).arg(it->second.hits);
         setRow(m_table, row, cells);
         m_table->item(row, 0)->setToolTip(picture);
-        if (picture == currentPicture())
+        if (picture == m_records.currentPicture())
             current = row;
         m_rowPictures << picture;
         ++row;
@@ -314,10 +183,10 @@ void PlayerHelp::showBestTimes()
     m_window->activateWindow();
 }
 
-void PlayerHelp::showPictureGames(int row)
+void BestTimesWindow::showPictureGames(int row)
 {
     const QString picture = row >= 0 && row < int(m_rowPictures.size()) ? m_rowPictures[row] : QString();
-    const std::vector<GameHistory::Game> games = m_history->gamesOf(picture);
+    const std::vector<GameHistory::Game> games = m_records.history().gamesOf(picture);
     std::vector<TimesPlot::Point> points;
     for (const GameHistory::Game& g : games)
         points.push_back({g.seconds, g.hints > 0});

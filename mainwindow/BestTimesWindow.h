@@ -1,0 +1,46 @@
+// The Best times window: the records of every picture, and for the picture chosen in them a plot
+// of its times and its recent games.
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QTableWidget;
+
+namespace tobble {
+
+class BoardHost;
+class GameRecords;
+class TimesPlot;
+
+class BestTimesWindow : public QObject {
+    Q_OBJECT
+public:
+    // Its window is the main window's; opening it pauses the game in play, closing it goes on.
+    BestTimesWindow(BoardHost& host, GameRecords& records);
+    ~BestTimesWindow() override;
+
+    // One window, made on first use, filled afresh and raised each time it is asked for.
+    void show();
+    QDialog* window() const { return m_window; }
+    // How many recent games the window lists.
+    static constexpr int kRecentGames = 20;
+
+private:
+    void build();
+    void fitColumns();
+    // The plot and the recent games of the picture in row `row` of the records.
+    void showPictureGames(int row);
+
+    BoardHost& m_host;
+    GameRecords& m_records;
+    QPointer<QDialog> m_window;
+    QTableWidget* m_table = nullptr;
+    TimesPlot* m_plot = nullptr;
+    QTableWidget* m_recent = nullptr;
+    QStringList m_rowPictures;  // the picture of each row of the records
+};
+
+}  // namespace tobble
