@@ -48,8 +48,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
                                                    "given), then print the shortest solution found and whether it "
                                                    "is proven shortest."),
                                     QStringLiteral("seconds"));
+    const QCommandLineOption deal(QStringLiteral("deal"),
+                                  QStringLiteral("Print a random board exactly this many moves (1 to 64) from home, "
+                                                 "row by row with 0 for the gap, and quit."),
+                                  QStringLiteral("moves"));
     parser.addOption(checkData);
     parser.addOption(solve);
+    parser.addOption(deal);
     parser.addOption(budget);
     parser.addOption(platform);
     parser.addOption(display);

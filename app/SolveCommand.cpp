@@ -1,6 +1,7 @@
 // The command line's face of the solver: no window, no display needed.
 #include "app/SolveCommand.h"
 
+#include "solver/Dealer.h"
 #include "solver/Solver.h"
 #include "storage/SolverTables.h"
 
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <random>
 #include <string>
 
 namespace tobble {
@@ -50,7 +53,83 @@ bool readBudget(int argc, char* argv[], double& seconds, std::string& error)
     return true;
 }
 
+// The tables made with the game, else those in the cache, else made now and kept there. Empty
+// (and said so) when they cannot be had.
+solver::PatternDatabase solverTables()
+{
+    solver::PatternDatabase::CacheReport report;
+    solver::PatternDatabase tables = solver::PatternDatabase::loadInstalledOrBuild(
+        {installedSolverTablesPath().toStdString()}, solverTablesPath().toStdString(), &report, nullptr,
+        [] { std::fprintf(stderr, "Making the solver's tables (once, a few seconds)...\n"); });
+    if (report.rebuilt && !report.saved)
+        std::fprintf(stderr, "tobble-puzzle: could not keep the tables for next time (%s)\n", report.reason.c_str());
+    if (tables.empty())
+        std::fprintf(stderr, "tobble-puzzle: the solver's tables could not be made\n");
+    return tables;
+}
+
+// The value of "--name VALUE" or "--name=VALUE": nullptr when the option is not given, and
+// `missing` set when it is given without a value.
+const char* optionValue(int argc, char* argv[], const char* name, bool& given, bool& missing)
+{
+    const std::string bare = std::string("--") + name;
+    const std::string withValue = bare + "=";
+    given = missing = false;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == bare) {
+            given = true;
+            missing = i + 1 >= argc;
+            return missing ? nullptr : argv[i + 1];
+        }
+        if (std::strncmp(argv[i], withValue.c_str(), withValue.size()) == 0) {
+            given = true;
+            return argv[i] + withValue.size();
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool readDealMoves(const char* text, int& moves)
+{
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long read = std::strtol(text, &end, 10);
+    if (*end != '\0' || errno != 0 || read < solver::kMinDealMoves || read > solver::kMaxDealMoves)
+        return false;
+    moves = int(read);
+    return true;
+}
+
+int runDealCommand(int argc, char* argv[])
+{
+    bool given = false, missing = false;
+    const char* value = optionValue(argc, argv, "deal", given, missing);
+    if (!given)
+        return -1;
+    int moves = 0;
+    if (!readDealMoves(value, moves)) {
+        std::fprintf(stderr, "tobble-puzzle: --deal: %s is not a number of moves from %d to %d\n",
+                     missing ? "nothing" : (std::string("\"") + value + "\"").c_str(), solver::kMinDealMoves,
+                     solver::kMaxDealMoves);
+        return 2;
+    }
+    const solver::PatternDatabase tables = solverTables();
+    if (tables.empty())
+        return 1;
+    std::random_device seed;
+    std::mt19937_64 random((uint64_t(seed()) << 32) ^ seed());
+    const std::optional<solver::Deal> deal = solver::dealExactly(tables, moves, random);
+    if (!deal)
+        return 1;
+    for (int row = 0; row < 4; ++row)
+        std::printf("%d %d %d %d\n", deal->tiles[std::size_t(row * 4)], deal->tiles[std::size_t(row * 4 + 1)],
+                    deal->tiles[std::size_t(row * 4 + 2)], deal->tiles[std::size_t(row * 4 + 3)]);
+    return 0;
+}
 
 int runSolveCommand(int argc, char* argv[])
 {
@@ -89,17 +168,9 @@ int runSolveCommand(int argc, char* argv[])
         std::fprintf(stderr, "tobble-puzzle: --solve: %s\n", error.c_str());
         return 2;
     }
-    // The tables made with the game, else those in the cache, else made now and kept there.
-    solver::PatternDatabase::CacheReport report;
-    const solver::PatternDatabase tables = solver::PatternDatabase::loadInstalledOrBuild(
-        {installedSolverTablesPath().toStdString()}, solverTablesPath().toStdString(), &report, nullptr,
-        [] { std::fprintf(stderr, "Making the solver's tables (once, a few seconds)...\n"); });
-    if (report.rebuilt && !report.saved)
-        std::fprintf(stderr, "tobble-puzzle: could not keep the tables for next time (%s)\n", report.reason.c_str());
-    if (tables.empty()) {
-        std::fprintf(stderr, "tobble-puzzle: the solver's tables could not be made\n");
+    const solver::PatternDatabase tables = solverTables();
+    if (tables.empty())
         return 1;
-    }
     const auto budget = std::chrono::milliseconds(static_cast<long long>(budgetSeconds * 1000));
     const solver::Solution solution = solver::solve(tables, tiles, {budget, nullptr, nullptr});
     if (!solution.found) {

@@ -8,4 +8,11 @@ namespace tobble {
 // be had. Returns -1 when --solve is not asked for, and the game starts as usual.
 int runSolveCommand(int argc, char* argv[]);
 
+// When the arguments ask for --deal MOVES, prints a random board exactly MOVES moves from home,
+// row by row with 0 for the gap (what --solve reads), and returns 0; a one-line message and 2
+// for a number of moves out of range. Returns -1 when --deal is not asked for.
+int runDealCommand(int argc, char* argv[]);
+// Reads a number of moves a deal can be asked for; false for anything else.
+bool readDealMoves(const char* text, int& moves);
+
 }  // namespace tobble

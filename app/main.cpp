@@ -31,8 +31,10 @@ int main(int argc, char* argv[])
 {
     // Before any file is opened: a closed standard error must not be handed to the first of them.
     tobble::keepStandardStreamsOpen();
-    // --solve answers on the command line, with no window and no display.
+    // --solve and --deal answer on the command line, with no window and no display.
     if (const int status = tobble::runSolveCommand(argc, argv); status >= 0)
+        return status;
+    if (const int status = tobble::runDealCommand(argc, argv); status >= 0)
         return status;
 
     QCoreApplication::setApplicationName(QStringLiteral("Tobble's Puzzle Time"));
