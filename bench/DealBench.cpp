@@ -1,0 +1,107 @@
+// Dealing: the time to a deal of each level on one core (median and slowest of fifty), beside the
+// time of one optimal solve of a Korf instance measured in the same run, interleaved; and how far
+// from home the eleven designed scrambles leave the board, next to the levels.
+#include "board/ScrambleScripts.h"
+#include "game/Difficulty.h"
+#include "game/Game.h"
+#include "solver/Dealer.h"
+#include "solver/Solver.h"
+#include "tests/solver/Korf100.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace tobble;
+using namespace tobble::solver;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+}
+
+// The board a designed scramble leaves, played as the game plays it.
+Tiles designedBoard(const ScrambleScript& script)
+{
+    Game game;
+    game.beginScramble(0);
+    game.SetShuffleMoves(script);
+    for (ReplayTick tick = game.nextReplayStep(); !tick.finished; tick = game.nextReplayStep())
+        game.pressTile(tick.tile, 0);
+    return game.solverPosition();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    const auto korf = readKorf100(TOBBLE_KORF100);
+    if (korf.size() != 100) {
+        std::fprintf(stderr, "cannot read Korf's instances from %s\n", TOBBLE_KORF100);
+        return 1;
+    }
+    const std::string tablePath = (std::filesystem::temp_directory_path() / "tobble-solverbench-tables.bin").string();
+    const PatternDatabase tables = PatternDatabase::loadOrBuild(tablePath);
+    if (tables.empty()) {
+        std::fprintf(stderr, "the solver's tables could not be had\n");
+        return 1;
+    }
+    // The reference: Korf's instance 16 (42 moves), solved optimally.
+    const Tiles reference = korf[15].tiles;
+
+    std::mt19937_64 random(2026);
+    std::vector<std::vector<double>> dealTimes(kDifficultyLevels.size());
+    std::vector<int> boardsSolved(kDifficultyLevels.size());
+    std::vector<double> referenceTimes;
+    bool allExact = true;
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t level = 0; level < kDifficultyLevels.size(); ++level) {
+            const auto begin = Clock::now();
+            const std::optional<Deal> deal = dealExactly(tables, kDifficultyLevels[level].moves, random);
+            dealTimes[level].push_back(seconds(Clock::now() - begin));
+            allExact = allExact && deal && deal->moves == kDifficultyLevels[level].moves;
+            boardsSolved[level] += deal ? deal->boardsSolved : 0;
+        }
+        const auto begin = Clock::now();
+        const Solution solved = solve(tables, reference);
+        referenceTimes.push_back(seconds(Clock::now() - begin));
+        allExact = allExact && solved.optimal && int(solved.presses.size()) == korf[15].optimal;
+    }
+
+    std::printf("deals on one core, %d of each level (reference: one optimal solve of Korf #16, %d moves: median %.4f s)\n",
+                runs, korf[15].optimal, median(referenceTimes));
+    for (std::size_t level = 0; level < kDifficultyLevels.size(); ++level) {
+        const auto& times = dealTimes[level];
+        const double slowest = *std::max_element(times.begin(), times.end());
+        std::printf("  %-7s %2d moves: median %.4f s (%.2fx the reference), slowest %.4f s (%.2fx), %.1f boards solved a deal\n",
+                    kDifficultyLevels[level].name, kDifficultyLevels[level].moves, median(times),
+                    median(times) / median(referenceTimes), slowest, slowest / median(referenceTimes),
+                    double(boardsSolved[level]) / runs);
+    }
+
+    std::printf("designed scrambles, shortest solutions:");
+    std::vector<int> lengths;
+    for (const ScrambleScript& script : kScrambleScripts) {
+        const Solution solved = solve(tables, designedBoard(script));
+        lengths.push_back(int(solved.presses.size()));
+        std::printf(" %d", lengths.back());
+    }
+    std::sort(lengths.begin(), lengths.end());
+    std::printf(" (from %d to %d, median %d)\n", lengths.front(), lengths.back(), lengths[lengths.size() / 2]);
+    std::printf("levels:");
+    for (const DifficultyLevel& level : kDifficultyLevels)
+        std::printf(" %s %d", level.name, level.moves);
+    std::printf("\nevery deal exactly its level and every reference solve optimal: %s\n", allExact ? "yes" : "NO");
+    return allExact ? 0 : 1;
+}
