@@ -8,6 +8,7 @@
 #include "controls/WindowFrame.h"
 #include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/CommandTable.h"
 #include "mainwindow/Commands.h"
 #include "mainwindow/Form1Layout.h"
 #include "mainwindow/GameRecords.h"
@@ -40,11 +41,6 @@ const char* const kExitTitle = QT_TRANSLATE_NOOP("Form1", "Tobble's Puzzle");
 const char* const kCredit = QT_TRANSLATE_NOOP("Form1", "by Tobble");
 const char* const kFrameTip = QT_TRANSLATE_NOOP("Form1", "click for change image");
 const char* const kPictureKept = QT_TRANSLATE_NOOP("Form1", "The current picture is kept.");
-const std::array<const char*, 5> kCommandCaptions = {
-    QT_TRANSLATE_NOOP("Form1", "New Game"), QT_TRANSLATE_NOOP("Form1", "Change Image"),
-    QT_TRANSLATE_NOOP("Form1", "Exit"), QT_TRANSLATE_NOOP("Form1", "Help"), QT_TRANSLATE_NOOP("Form1", "Score")};
-
-enum Command : int16_t { CmdNewGame = 0, CmdChangeImage = 1, CmdExit = 2, CmdHelp = 3, CmdScore = 4 };
 
 // A press shows the caption this far down and right until it is released.
 constexpr double kPressShiftTwips = 10;
@@ -123,6 +119,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
         keyed.faces[i] = m_image3[i];
         keyed.captions[i] = m_label2[i];
     }
+    keyed.run = [this](Command id) { m_commands->run(id); };
     keyed.board = m_picture1;
     keyed.picture = m_picture2;
     keyed.credit = m_text1;
@@ -225,7 +222,7 @@ void Form1::createControls()
 
     m_text1 = new QLineEdit(text(kCredit), this);
     for (int i = 0; i < 5; ++i) {
-        m_label2[i] = new ClickLabel(text(kCommandCaptions[i]), this);
+        m_label2[i] = new ClickLabel(text(commandRow(Command(i)).caption), this);
         const QByteArray name = QStringLiteral("Label2(%1)").arg(i).toLatin1();
         placeControl(m_label2[i], name.constData());
         const form1::ControlPlace& p = form1::place(name.constData());

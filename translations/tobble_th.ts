@@ -174,6 +174,74 @@
         <source>Your last game could not be read, nor set aside; &quot;%1&quot; is left as it is</source>
         <translation>อ่านเกมที่เก็บไว้ครั้งก่อนไม่ได้ และย้ายไปเก็บแยกไม่ได้ จึงปล่อย &quot;%1&quot; ไว้ตามเดิม</translation>
     </message>
+    <message>
+        <source>Start a new game (%1)</source>
+        <translation>เริ่มเกมใหม่ (%1)</translation>
+    </message>
+    <message>
+        <source>Choose the picture and the number colour (%1)</source>
+        <translation>เลือกรูปและสีตัวเลข (%1)</translation>
+    </message>
+    <message>
+        <source>Leave the game (%1)</source>
+        <translation>ออกจากเกม (%1)</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>วิธีเล่น</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>คำใบ้</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>สถิติที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>หยุดพัก</translation>
+    </message>
+    <message>
+        <source>Pause, or go on</source>
+        <translation>หยุดพัก หรือเล่นต่อ</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>เล่นต่อ</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>ย้อนการเลื่อน</translation>
+    </message>
+    <message>
+        <source>Resume last game</source>
+        <translation>เล่นเกมที่แล้วต่อ</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the controls</source>
+        <translation>เลื่อนไปมาระหว่างปุ่มและช่องต่าง ๆ</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Space, Enter</translation>
+    </message>
+    <message>
+        <source>Press the button or tile that has the focus</source>
+        <translation>กดปุ่มหรือชิ้นภาพที่มีโฟกัสอยู่</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>ปุ่มลูกศร</translation>
+    </message>
+    <message>
+        <source>Slide a tile into the gap</source>
+        <translation>เลื่อนชิ้นภาพเข้าช่องว่าง</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -530,18 +598,6 @@ The lists now show the nearest folder that is still there.</source>
         <translation>ช่องว่าง แถว %1 คอลัมน์ %2</translation>
     </message>
     <message>
-        <source>Start a new game (%1)</source>
-        <translation>เริ่มเกมใหม่ (%1)</translation>
-    </message>
-    <message>
-        <source>Choose the picture and the number colour (%1)</source>
-        <translation>เลือกรูปและสีตัวเลข (%1)</translation>
-    </message>
-    <message>
-        <source>Leave the game (%1)</source>
-        <translation>ออกจากเกม (%1)</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>กระดาน</translation>
     </message>
@@ -575,49 +631,6 @@ The lists now show the nearest folder that is still there.</source>
     <message>
         <source>Games played: %1; best %2 s in game %3; last %4 s</source>
         <translation>เล่นแล้ว %1 เกม; ดีที่สุด %2 วินาที ในเกมที่ %3; ล่าสุด %4 วินาที</translation>
-    </message>
-</context>
-<context>
-    <name>tobble::WindowCommands</name>
-    <message>
-        <source>Hint</source>
-        <translation>คำใบ้</translation>
-    </message>
-    <message>
-        <source>Best times</source>
-        <translation>สถิติที่ดีที่สุด</translation>
-    </message>
-    <message>
-        <source>Undo move</source>
-        <translation>ย้อนการเลื่อน</translation>
-    </message>
-    <message>
-        <source>Go on</source>
-        <translation>เล่นต่อ</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>หยุดพัก</translation>
-    </message>
-    <message>
-        <source>Resume last game</source>
-        <translation>เล่นเกมที่แล้วต่อ</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>เกมใหม่</translation>
-    </message>
-    <message>
-        <source>Change Image</source>
-        <translation>เปลี่ยนภาพ</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>วิธีเล่น</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>ออก</translation>
     </message>
 </context>
 <context>
