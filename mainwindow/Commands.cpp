@@ -1,71 +1,120 @@
-// The window's keys and the board's menu.
+// The window's keys, the board's menu and what each command does.
 #include "mainwindow/Commands.h"
 
 #include "game/Game.h"
 #include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/BoardHost.h"
+#include "mainwindow/ClockText.h"
 #include "mainwindow/HintController.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <algorithm>
+#include <vector>
 
 namespace tobble {
 
-namespace {
-// The command-bar buttons the menu stands in for.
-constexpr int16_t kNewGame = 0, kChangeImage = 1, kExit = 2;
+QKeySequence commandKey(const CommandRow& row)
+{
+    if (row.platformKeys == PlatformKeys::Undo)
+        return QKeySequence(QKeySequence::Undo);
+    return row.key ? QKeySequence::fromString(QLatin1String(row.key), QKeySequence::PortableText) : QKeySequence();
+}
+
+QList<QKeySequence> commandKeys(const CommandRow& row)
+{
+    if (row.platformKeys == PlatformKeys::Undo)
+        return QKeySequence::keyBindings(QKeySequence::Undo);
+    return {commandKey(row)};
+}
+
+QString commandToolTip(Command id)
+{
+    const CommandRow& row = commandRow(id);
+    if (!row.toolTip)
+        return QString();
+    return windowText(row.toolTip).arg(commandKey(row).toString(QKeySequence::NativeText));
 }
 
 WindowCommands::WindowCommands(BoardHost& host, HintController& hint, BestTimesWindow& bestTimes)
     : m_host(host), m_hint(hint), m_bestTimes(bestTimes)
 {
-    auto* hintKey = new QShortcut(QKeySequence(Qt::Key_H), host.hostWidget());
-    connect(hintKey, &QShortcut::activated, this, [this] { m_hint.requestHint(); });
-    auto* bestKey = new QShortcut(QKeySequence(Qt::Key_S), host.hostWidget());
-    connect(bestKey, &QShortcut::activated, this, [this] { m_bestTimes.show(); });
-    auto* pauseKey = new QShortcut(QKeySequence(Qt::Key_P), host.hostWidget());
-    connect(pauseKey, &QShortcut::activated, this, [this] { m_host.togglePause(); });
-    auto* resumeKey = new QShortcut(QKeySequence(Qt::Key_R), host.hostWidget());
-    connect(resumeKey, &QShortcut::activated, this, [this] { m_host.resumeKeptGame(); });
-    auto* undoKey = new QShortcut(QKeySequence::Undo, host.hostWidget());
-    connect(undoKey, &QShortcut::activated, this, [this] { m_host.undoMove(); });
+    for (const CommandRow& row : kCommands) {
+        if (!row.key)
+            continue;
+        auto* key = new QShortcut(host.hostWidget());
+        key->setKeys(commandKeys(row));
+        key->setObjectName(onCommandBar(row.id) ? QStringLiteral("Shortcut(%1)").arg(row.id)
+                                                : QStringLiteral("Shortcut") + QLatin1String(row.key));
+        connect(key, &QShortcut::activated, this, [this, id = row.id] { run(id); });
+    }
     // A right click anywhere on the board (a tile passes it on) opens the menu.
     host.boardBox()->installEventFilter(this);
+}
+
+void WindowCommands::run(Command id)
+{
+    switch (id) {
+    case CmdNewGame:
+    case CmdChangeImage:
+    case CmdExit:
+    case CmdHelp:
+    case CmdScore:
+        return m_host.pressCommand(id);  // the command bar's own press, press look and all
+    case CmdHowToPlay:
+        return m_host.showHowToPlay();
+    case CmdHint:
+        return m_hint.requestHint();
+    case CmdBestTimes:
+        return m_bestTimes.show();
+    case CmdPause:
+        return m_host.togglePause();
+    case CmdUndo:
+        return m_host.undoMove();
+    case CmdResume:
+        return m_host.resumeKeptGame();
+    }
+}
+
+bool WindowCommands::listed(Offered offered) const
+{
+    return offered != Offered::WhenKeptGame || m_host.hasKeptGame();
+}
+
+bool WindowCommands::enabled(Offered offered) const
+{
+    switch (offered) {
+    case Offered::WhenUndoable:
+        return m_host.game().canUndo();
+    case Offered::WhenPausable:
+        return m_host.isPaused() || m_host.game().isInPlay() || m_host.isScrambling();
+    default:
+        return true;
+    }
 }
 
 std::unique_ptr<QMenu> WindowCommands::boardMenu()
 {
     auto menu = std::make_unique<QMenu>(m_host.hostWidget());
     menu->setObjectName(QStringLiteral("BoardMenu"));
-    QAction* hint = menu->addAction(tr("Hint"), this, [this] { m_hint.requestHint(); });
-    hint->setShortcut(QKeySequence(Qt::Key_H));
-    QAction* best = menu->addAction(tr("Best times"), this, [this] { m_bestTimes.show(); });
-    best->setShortcut(QKeySequence(Qt::Key_S));
-    QAction* undo = menu->addAction(tr("Undo move"), this, [this] { m_host.undoMove(); });
-    undo->setObjectName(QStringLiteral("UndoAction"));
-    undo->setShortcut(QKeySequence::Undo);
-    undo->setEnabled(m_host.game().canUndo());
-    QAction* pause = menu->addAction(m_host.isPaused() ? tr("Go on") : tr("Pause"), this, [this] { m_host.togglePause(); });
-    pause->setObjectName(QStringLiteral("PauseAction"));
-    pause->setShortcut(QKeySequence(Qt::Key_P));
-    pause->setEnabled(m_host.isPaused() || m_host.game().isInPlay() || m_host.isScrambling());
-    if (m_host.hasKeptGame()) {
-        QAction* resume = menu->addAction(tr("Resume last game"), this, [this] { m_host.resumeKeptGame(); });
-        resume->setObjectName(QStringLiteral("ResumeAction"));
-        resume->setShortcut(QKeySequence(Qt::Key_R));
+    std::vector<const CommandRow*> entries;
+    for (const CommandRow& row : kCommands)
+        if (row.menu.section != NotInMenu && listed(row.offered))
+            entries.push_back(&row);
+    std::sort(entries.begin(), entries.end(), [](const CommandRow* a, const CommandRow* b) {
+        return std::make_pair(a->menu.section, a->menu.place) < std::make_pair(b->menu.section, b->menu.place);
+    });
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const CommandRow* row = entries[i];
+        if (i > 0 && row->menu.section != entries[i - 1]->menu.section)
+            menu->addSeparator();
+        const char* caption = row->pausedCaption && m_host.isPaused() ? row->pausedCaption : row->caption;
+        QAction* action = menu->addAction(windowText(caption), this, [this, id = row->id] { run(id); });
+        action->setObjectName(QLatin1String(row->name) + QLatin1String("Action"));
+        action->setShortcut(commandKey(*row));
+        action->setEnabled(enabled(row->offered));
     }
-    menu->addSeparator();
-    // The same as the command bar's buttons, press look and all.
-    menu->addAction(tr("New Game"), this, [this] { m_host.pressCommand(kNewGame); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    menu->addAction(tr("Change Image"), this, [this] { m_host.pressCommand(kChangeImage); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    menu->addAction(tr("How to play"), this, [this] { m_host.showHowToPlay(); })
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    menu->addSeparator();
-    menu->addAction(tr("Exit"), this, [this] { m_host.pressCommand(kExit); })
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     return menu;
 }
 

@@ -8,6 +8,7 @@
 #include "controls/WindowFrame.h"
 #include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/CommandTable.h"
 #include "mainwindow/Commands.h"
 #include "mainwindow/Form1Layout.h"
 #include "mainwindow/GameRecords.h"
@@ -38,8 +39,6 @@ const char* const kComplete = QT_TRANSLATE_NOOP("Form1", "Tobble say's Puzzle Co
 const char* const kAskExit = QT_TRANSLATE_NOOP("Form1", "Do you want to exit ");
 const char* const kExitTitle = QT_TRANSLATE_NOOP("Form1", "Tobble's Puzzle");
 const char* const kPictureKept = QT_TRANSLATE_NOOP("Form1", "The current picture is kept.");
-
-enum Command : int16_t { CmdNewGame = 0, CmdChangeImage = 1, CmdExit = 2, CmdHelp = 3, CmdScore = 4 };
 
 // A press shows the caption this far down and right until it is released.
 constexpr double kPressShiftTwips = 10;
@@ -109,6 +108,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
         keyed.faces[i] = m_c->Image3[i];
         keyed.captions[i] = m_c->Label2[i];
     }
+    keyed.run = [this](Command id) { m_commands->run(id); };
     keyed.board = m_c->Picture1;
     keyed.picture = m_c->Picture2;
     keyed.credit = m_c->Text1;

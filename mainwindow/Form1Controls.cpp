@@ -4,6 +4,7 @@
 #include "controls/Fonts.h"
 #include "controls/Twips.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/CommandTable.h"
 #include "mainwindow/Form1Layout.h"
 
 #include <QCheckBox>
@@ -18,9 +19,6 @@ namespace {
 QString text(const char* source) { return windowText(source); }
 const char* const kCredit = QT_TRANSLATE_NOOP("Form1", "by Tobble");
 const char* const kFrameTip = QT_TRANSLATE_NOOP("Form1", "click for change image");
-const std::array<const char*, 5> kCommandCaptions = {
-    QT_TRANSLATE_NOOP("Form1", "New Game"), QT_TRANSLATE_NOOP("Form1", "Change Image"),
-    QT_TRANSLATE_NOOP("Form1", "Exit"), QT_TRANSLATE_NOOP("Form1", "Help"), QT_TRANSLATE_NOOP("Form1", "Score")};
 
 QColor systemWindowColour()
 {
@@ -94,7 +92,7 @@ Form1Controls::Form1Controls(QWidget* window)
 
     Text1 = new QLineEdit(text(kCredit), window);
     for (int i = 0; i < 5; ++i) {
-        Label2[i] = new ClickLabel(text(kCommandCaptions[i]), window);
+        Label2[i] = new ClickLabel(text(commandRow(Command(i)).caption), window);
         const QByteArray name = QStringLiteral("Label2(%1)").arg(i).toLatin1();
         placeControl(Label2[i], name.constData());
         const form1::ControlPlace& p = form1::place(name.constData());

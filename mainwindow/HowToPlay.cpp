@@ -1,7 +1,9 @@
-// The "How to play" window.
+// The "How to play" window: the rules, and the keys from the table of commands.
 #include "mainwindow/HowToPlay.h"
 
 #include "mainwindow/BoardHost.h"
+#include "mainwindow/ClockText.h"
+#include "mainwindow/CommandTable.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -21,6 +23,17 @@ HowToPlay::~HowToPlay()
 
 QString HowToPlay::text()
 {
+    // The keys: every command's, then the ways around the window.
+    QString keys;
+    const auto addRow = [&keys](const QString& key, const char* help) {
+        keys += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(key.toHtmlEscaped(), windowText(help).toHtmlEscaped());
+    };
+    for (const CommandRow& command : kCommands)
+        if (command.key)
+            addRow(QLatin1String(command.key), command.help ? command.help : command.caption);
+    for (const PlainKeyRow& plain : kPlainKeys)
+        addRow(windowText(plain.keys), plain.help);
     return tr("<p><b>Put the picture back together.</b> The board holds fifteen tiles and one gap. "
               "A tile beside the gap slides into it when you press it. Every press counts as a hit. "
               "The clock starts with the scramble and runs until you close the message that the "
@@ -30,21 +43,8 @@ QString HowToPlay::text()
               "of the gap into it.</p>"
               "<p>P pauses: the board is covered and the clock stops until you go on. Ctrl+Z slides "
               "the last moved tile back; it counts as a hit. A game you leave unfinished is kept, "
-              "and the next time you start, R resumes it.</p>"
-              "<table cellspacing=\"4\">"
-              "<tr><td><b>Ctrl+N</b></td><td>New Game</td></tr>"
-              "<tr><td><b>Ctrl+O</b></td><td>Change Image</td></tr>"
-              "<tr><td><b>Ctrl+Q</b></td><td>Exit</td></tr>"
-              "<tr><td><b>F1</b></td><td>How to play</td></tr>"
-              "<tr><td><b>H</b></td><td>Hint</td></tr>"
-              "<tr><td><b>S</b></td><td>Best times</td></tr>"
-              "<tr><td><b>P</b></td><td>Pause, or go on</td></tr>"
-              "<tr><td><b>Ctrl+Z</b></td><td>Undo move</td></tr>"
-              "<tr><td><b>R</b></td><td>Resume last game</td></tr>"
-              "<tr><td><b>Tab, Shift+Tab</b></td><td>Move between the controls</td></tr>"
-              "<tr><td><b>Space, Enter</b></td><td>Press the button or tile that has the focus</td></tr>"
-              "<tr><td><b>Arrow keys</b></td><td>Slide a tile into the gap</td></tr>"
-              "</table>");
+              "and the next time you start, R resumes it.</p>")
+        + QStringLiteral("<table cellspacing=\"4\">") + keys + QStringLiteral("</table>");
 }
 
 void HowToPlay::show()

@@ -1,16 +1,16 @@
-// Command buttons, shortcuts, and what assistive technology hears of the board, the hint's note
-// and the out-of-sight "Complete" box.
+// Command buttons, and what assistive technology hears of the board, the hint's note and the
+// out-of-sight "Complete" box.
 #include "mainwindow/KeyboardAccess.h"
 
 #include "controls/CommandButton.h"
 #include "game/Game.h"
 #include "mainwindow/BoardHost.h"
+#include "mainwindow/Commands.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
 
 namespace tobble {
 
@@ -58,22 +58,6 @@ QAccessibleInterface* boardAccessibles(const QString&, QObject* object)
     return nullptr;
 }
 
-constexpr int kNewGame = 0;
-constexpr int kChangeImage = 1;
-constexpr int kExit = 2;
-
-QKeySequence commandKey(int index)
-{
-    switch (index) {
-    case kNewGame:
-        return QKeySequence(Qt::CTRL | Qt::Key_N);
-    case kChangeImage:
-        return QKeySequence(Qt::CTRL | Qt::Key_O);
-    default:
-        return QKeySequence(Qt::CTRL | Qt::Key_Q);
-    }
-}
-
 }  // namespace
 
 QString KeyboardAccess::tileName(int16_t index, int16_t row, int16_t col)
@@ -86,44 +70,25 @@ QString KeyboardAccess::gapName(int16_t row, int16_t col)
     return tr("The gap, row %1, column %2").arg(row).arg(col);
 }
 
-QString KeyboardAccess::commandToolTip(int index)
-{
-    const QString key = commandKey(index).toString(QKeySequence::NativeText);
-    switch (index) {
-    case kNewGame:
-        return tr("Start a new game (%1)").arg(key);
-    case kChangeImage:
-        return tr("Choose the picture and the number colour (%1)").arg(key);
-    default:
-        return tr("Leave the game (%1)").arg(key);
-    }
-}
-
 KeyboardAccess::KeyboardAccess(BoardHost& host, const KeyboardControls& controls)
     : QObject(host.hostWidget()), m_host(host)
 {
     QWidget* window = host.hostWidget();
     QWidget* previous = controls.complete;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kPictureButtons; ++i) {
+        const auto id = static_cast<Command>(i);
         auto* button = new CommandButton(controls.captions[i]->text(), window);
         button->setObjectName(QStringLiteral("CommandButton(%1)").arg(i));
         button->cover(controls.faces[i]);
-        button->setAccessibleDescription(commandToolTip(i));
-        controls.faces[i]->setToolTip(commandToolTip(i));
-        controls.captions[i]->setToolTip(commandToolTip(i));
+        button->setAccessibleDescription(commandToolTip(id));
+        controls.faces[i]->setToolTip(commandToolTip(id));
+        controls.captions[i]->setToolTip(commandToolTip(id));
         // A key press is a press of the picture: the same handler, the same animation.
-        connect(button, &QAbstractButton::clicked, this, [this, i] { m_host.pressCommand(static_cast<int16_t>(i)); });
+        connect(button, &QAbstractButton::clicked, this, [run = controls.run, id] { run(id); });
         QWidget::setTabOrder(previous, button);
         previous = button;
         m_buttons[i] = button;
-
-        auto* key = new QShortcut(commandKey(i), window);
-        key->setObjectName(QStringLiteral("Shortcut(%1)").arg(i));
-        connect(key, &QShortcut::activated, this, [this, i] { m_host.pressCommand(static_cast<int16_t>(i)); });
     }
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    help->setObjectName(QStringLiteral("ShortcutF1"));
-    connect(help, &QShortcut::activated, this, [this] { m_host.showHowToPlay(); });
 
     // Names for the controls whose own text says nothing or too little.
     controls.board->setAccessibleName(tr("Board"));

@@ -1,10 +1,13 @@
-// Ways into the main window besides the mouse: focusable command buttons, shortcuts, and what
-// assistive technology hears about the board.
+// Ways into the main window besides the mouse: focusable command buttons, and what assistive
+// technology hears about the board. (The window's keys are made with its commands.)
 #pragma once
+
+#include "mainwindow/CommandTable.h"
 
 #include <QObject>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QShortcut;
@@ -17,23 +20,27 @@ class CommandButton;
 
 // The window's controls that keyboard access covers or names.
 struct KeyboardControls {
-    std::array<QWidget*, 3> faces = {};     // the command bar's button pictures (Image3)
-    std::array<QLabel*, 3> captions = {};   // their captions (Label2)
+    std::array<QWidget*, kPictureButtons> faces = {};    // the command bar's button pictures (Image3)
+    std::array<QLabel*, kPictureButtons> captions = {};  // their captions (Label2)
     QWidget* board = nullptr;               // Picture1
     QWidget* picture = nullptr;             // Picture2
     QWidget* credit = nullptr;              // Text1
     QWidget* complete = nullptr;            // the "Complete" box, last of the window's own stops
+    std::function<void(Command)> run;       // carries out a command, as the window's keys do
 };
 
 class KeyboardAccess : public QObject {
     Q_OBJECT
 public:
     // Builds the command buttons over the command bar and puts them in the tab order after the
-    // window's own controls; wires Ctrl+N, Ctrl+O, Ctrl+Q and F1.
+    // window's own controls; a press of one runs its command.
     KeyboardAccess(BoardHost& host, const KeyboardControls& controls);
 
     // The focusable button of command-bar button `index` (0 New Game, 1 Change Image, 2 Exit).
-    CommandButton* button(int index) const { return index >= 0 && index < 3 ? m_buttons[index] : nullptr; }
+    CommandButton* button(int index) const
+    {
+        return index >= 0 && index < kPictureButtons ? m_buttons[index] : nullptr;
+    }
 
     // After the board has been built: the tiles follow the first tile in the tab order, in
     // index order, and every tile is named by its number and where it stands.
@@ -45,13 +52,12 @@ public:
     // Texts the window shows and says, for the tests.
     static QString tileName(int16_t index, int16_t row, int16_t col);
     static QString gapName(int16_t row, int16_t col);
-    static QString commandToolTip(int index);
 
 private:
     void nameTiles();
 
     BoardHost& m_host;
-    std::array<CommandButton*, 3> m_buttons = {};
+    std::array<CommandButton*, kPictureButtons> m_buttons = {};
     int16_t m_reported = -1;  // the tile that carries the last report
 };
 

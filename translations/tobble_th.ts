@@ -174,6 +174,74 @@
         <source>Your last game could not be read, nor set aside; &quot;%1&quot; is left as it is</source>
         <translation>อ่านเกมที่เก็บไว้ครั้งก่อนไม่ได้ และย้ายไปเก็บแยกไม่ได้ จึงปล่อย &quot;%1&quot; ไว้ตามเดิม</translation>
     </message>
+    <message>
+        <source>Start a new game (%1)</source>
+        <translation>เริ่มเกมใหม่ (%1)</translation>
+    </message>
+    <message>
+        <source>Choose the picture and the number colour (%1)</source>
+        <translation>เลือกรูปและสีตัวเลข (%1)</translation>
+    </message>
+    <message>
+        <source>Leave the game (%1)</source>
+        <translation>ออกจากเกม (%1)</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>วิธีเล่น</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>คำใบ้</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>สถิติที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>หยุดพัก</translation>
+    </message>
+    <message>
+        <source>Pause, or go on</source>
+        <translation>หยุดพัก หรือเล่นต่อ</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>เล่นต่อ</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>ย้อนการเลื่อน</translation>
+    </message>
+    <message>
+        <source>Resume last game</source>
+        <translation>เล่นเกมที่แล้วต่อ</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the controls</source>
+        <translation>เลื่อนไปมาระหว่างปุ่มและช่องต่าง ๆ</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Space, Enter</translation>
+    </message>
+    <message>
+        <source>Press the button or tile that has the focus</source>
+        <translation>กดปุ่มหรือชิ้นภาพที่มีโฟกัสอยู่</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>ปุ่มลูกศร</translation>
+    </message>
+    <message>
+        <source>Slide a tile into the gap</source>
+        <translation>เลื่อนชิ้นภาพเข้าช่องว่าง</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -515,8 +583,8 @@ The lists now show the nearest folder that is still there.</source>
         <translation>ปิด</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Put the picture back together.&lt;/b&gt; The board holds fifteen tiles and one gap. A tile beside the gap slides into it when you press it. Every press counts as a hit. The clock starts with the scramble and runs until you close the message that the picture is complete; a record counts the time up to your last press.&lt;/p&gt;&lt;p&gt;Press a tile with the mouse, or move the keyboard focus to it with Tab and press Space or Enter. Once a game has started, an arrow key slides the tile on that side of the gap into it.&lt;/p&gt;&lt;p&gt;P pauses: the board is covered and the clock stops until you go on. Ctrl+Z slides the last moved tile back; it counts as a hit. A game you leave unfinished is kept, and the next time you start, R resumes it.&lt;/p&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;New Game&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Change Image&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Exit&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;How to play&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Hint&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Best times&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Pause, or go on&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo move&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Resume last game&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab, Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Move between the controls&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space, Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Press the button or tile that has the focus&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrow keys&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Slide a tile into the gap&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;ต่อรูปให้กลับมาสมบูรณ์&lt;/b&gt; กระดานมีชิ้นภาพสิบห้าชิ้นและช่องว่างหนึ่งช่อง ชิ้นที่อยู่ติดช่องว่างจะเลื่อนเข้าไปเมื่อกดชิ้นนั้น ทุกการกดนับเป็นหนึ่งครั้ง นาฬิกาเริ่มเดินพร้อมการสลับชิ้น และเดินต่อจนกว่าคุณจะปิดข้อความว่าต่อภาพเสร็จแล้ว สถิติจะนับเวลาถึงการกดครั้งสุดท้ายของคุณ&lt;/p&gt;&lt;p&gt;กดชิ้นภาพด้วยเมาส์ หรือกด Tab เพื่อเลื่อนโฟกัสไปที่ชิ้นนั้นแล้วกด Space หรือ Enter เมื่อเกมเริ่มแล้ว ปุ่มลูกศรจะเลื่อนชิ้นที่อยู่ด้านนั้นของช่องว่างเข้าไปในช่องว่าง&lt;/p&gt;&lt;p&gt;กด P เพื่อหยุดพัก: กระดานจะถูกปิดและนาฬิกาหยุดจนกว่าคุณจะเล่นต่อ Ctrl+Z เลื่อนชิ้นที่เลื่อนล่าสุดกลับที่เดิม และนับเป็นหนึ่งครั้ง เกมที่คุณเล่นค้างไว้จะถูกเก็บไว้ และเมื่อเริ่มเกมครั้งถัดไป กด R เพื่อเล่นต่อ&lt;/p&gt;&lt;table cellspacing=&quot;4&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เกมใหม่&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+O&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เปลี่ยนภาพ&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Q&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ออก&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;วิธีเล่น&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;คำใบ้&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;S&lt;/b&gt;&lt;/td&gt;&lt;td&gt;สถิติที่ดีที่สุด&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;P&lt;/b&gt;&lt;/td&gt;&lt;td&gt;หยุดพัก หรือเล่นต่อ&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ย้อนการเลื่อน&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;R&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เล่นเกมที่แล้วต่อ&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab, Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เลื่อนไปมาระหว่างปุ่มและช่องต่าง ๆ&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space, Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;กดปุ่มหรือชิ้นภาพที่มีโฟกัสอยู่&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;ปุ่มลูกศร&lt;/b&gt;&lt;/td&gt;&lt;td&gt;เลื่อนชิ้นภาพเข้าช่องว่าง&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Put the picture back together.&lt;/b&gt; The board holds fifteen tiles and one gap. A tile beside the gap slides into it when you press it. Every press counts as a hit. The clock starts with the scramble and runs until you close the message that the picture is complete; a record counts the time up to your last press.&lt;/p&gt;&lt;p&gt;Press a tile with the mouse, or move the keyboard focus to it with Tab and press Space or Enter. Once a game has started, an arrow key slides the tile on that side of the gap into it.&lt;/p&gt;&lt;p&gt;P pauses: the board is covered and the clock stops until you go on. Ctrl+Z slides the last moved tile back; it counts as a hit. A game you leave unfinished is kept, and the next time you start, R resumes it.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;ต่อรูปให้กลับมาสมบูรณ์&lt;/b&gt; กระดานมีชิ้นภาพสิบห้าชิ้นและช่องว่างหนึ่งช่อง ชิ้นที่อยู่ติดช่องว่างจะเลื่อนเข้าไปเมื่อกดชิ้นนั้น ทุกการกดนับเป็นหนึ่งครั้ง นาฬิกาเริ่มเดินพร้อมการสลับชิ้น และเดินต่อจนกว่าคุณจะปิดข้อความว่าต่อภาพเสร็จแล้ว สถิติจะนับเวลาถึงการกดครั้งสุดท้ายของคุณ&lt;/p&gt;&lt;p&gt;กดชิ้นภาพด้วยเมาส์ หรือกด Tab เพื่อเลื่อนโฟกัสไปที่ชิ้นนั้นแล้วกด Space หรือ Enter เมื่อเกมเริ่มแล้ว ปุ่มลูกศรจะเลื่อนชิ้นที่อยู่ด้านนั้นของช่องว่างเข้าไปในช่องว่าง&lt;/p&gt;&lt;p&gt;กด P เพื่อหยุดพัก: กระดานจะถูกปิดและนาฬิกาหยุดจนกว่าคุณจะเล่นต่อ Ctrl+Z เลื่อนชิ้นที่เลื่อนล่าสุดกลับที่เดิม และนับเป็นหนึ่งครั้ง เกมที่คุณเล่นค้างไว้จะถูกเก็บไว้ และเมื่อเริ่มเกมครั้งถัดไป กด R เพื่อเล่นต่อ&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -528,18 +596,6 @@ The lists now show the nearest folder that is still there.</source>
     <message>
         <source>The gap, row %1, column %2</source>
         <translation>ช่องว่าง แถว %1 คอลัมน์ %2</translation>
-    </message>
-    <message>
-        <source>Start a new game (%1)</source>
-        <translation>เริ่มเกมใหม่ (%1)</translation>
-    </message>
-    <message>
-        <source>Choose the picture and the number colour (%1)</source>
-        <translation>เลือกรูปและสีตัวเลข (%1)</translation>
-    </message>
-    <message>
-        <source>Leave the game (%1)</source>
-        <translation>ออกจากเกม (%1)</translation>
     </message>
     <message>
         <source>Board</source>
@@ -575,49 +631,6 @@ The lists now show the nearest folder that is still there.</source>
     <message>
         <source>Games played: %1; best %2 s in game %3; last %4 s</source>
         <translation>เล่นแล้ว %1 เกม; ดีที่สุด %2 วินาที ในเกมที่ %3; ล่าสุด %4 วินาที</translation>
-    </message>
-</context>
-<context>
-    <name>tobble::WindowCommands</name>
-    <message>
-        <source>Hint</source>
-        <translation>คำใบ้</translation>
-    </message>
-    <message>
-        <source>Best times</source>
-        <translation>สถิติที่ดีที่สุด</translation>
-    </message>
-    <message>
-        <source>Undo move</source>
-        <translation>ย้อนการเลื่อน</translation>
-    </message>
-    <message>
-        <source>Go on</source>
-        <translation>เล่นต่อ</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>หยุดพัก</translation>
-    </message>
-    <message>
-        <source>Resume last game</source>
-        <translation>เล่นเกมที่แล้วต่อ</translation>
-    </message>
-    <message>
-        <source>New Game</source>
-        <translation>เกมใหม่</translation>
-    </message>
-    <message>
-        <source>Change Image</source>
-        <translation>เปลี่ยนภาพ</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>วิธีเล่น</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>ออก</translation>
     </message>
 </context>
 <context>

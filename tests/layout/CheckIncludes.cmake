@@ -16,11 +16,12 @@ set(allowed_mainwindow game board solver tiles picturedialog controls pictures s
 set(allowed_app ${rooms})
 
 # Inside mainwindow/ the window's own parts may include each other; a helper beside the board
-# includes its own header, the window's narrow face (BoardHost.h), the read-out texts, and only the
+# includes its own header, the window's narrow face (BoardHost.h), the read-out texts, the table of
+# commands (CommandTable.h, Commands.h), and only the
 # other helpers the map names for it.
 set(window_parts Form1 Form1Play Form1Controls Form1Layout BoardView WindowState)
-set(helper_common BoardHost ClockText)
-set(helpers BestTimesWindow Commands GameRecords HintController HowToPlay KeyboardAccess ClockText BoardHost)
+set(helper_common BoardHost ClockText CommandTable Commands)
+set(helpers BestTimesWindow Commands CommandTable GameRecords HintController HowToPlay KeyboardAccess ClockText BoardHost)
 set(helper_uses_BestTimesWindow GameRecords)
 set(helper_uses_Commands BestTimesWindow HintController)
 

@@ -1,0 +1,241 @@
+// The table of commands drives the window: every command's key does what its menu entry does,
+// the board's menu lists the table's entries in order, and How to play names every key.
+#include "mainwindow/BestTimesWindow.h"
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/Commands.h"
+#include "mainwindow/HintController.h"
+#include "mainwindow/HowToPlay.h"
+#include "resources.h"
+#include "tests/support/GameFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTest>
+#include <algorithm>
+
+using namespace tobble;
+using namespace tobble::testing;
+
+namespace {
+
+bool shown(const QWidget* w) { return w && w->isVisible(); }
+
+// What a command can change in the window, in words that read well when two differ.
+QStringList traceOf(GameFixture& g)
+{
+    Form1& f = *g.form;
+    QStringList boxes;
+    for (const Message& m : g.messages.shown)
+        boxes << m.text;
+    QString board;
+    for (int16_t i = 0; i < 15; ++i)
+        board += QStringLiteral("%1,%2 ").arg(f.game().board().cellOf(i).Row).arg(f.game().board().cellOf(i).Col);
+    return {QStringLiteral("pressed button %1, deferred job %2").arg(f.ws.PressedButton).arg(f.ws.Timer3Mode),
+            QStringLiteral("scramble armed: %1").arg(f.Timer7().isEnabled()),
+            QStringLiteral("picture dialogs: %1").arg(g.dialog.runs),
+            QStringLiteral("boxes: ") + boxes.join(QLatin1Char('|')),
+            QStringLiteral("hint's note: ") + (shown(f.hint().note()) ? f.hint().note()->text() : QString()),
+            QStringLiteral("best times open: %1").arg(shown(f.bestTimes().window())),
+            QStringLiteral("how to play open: %1").arg(shown(f.howToPlay().window())),
+            QStringLiteral("paused: %1, pause waits: %2").arg(f.isPaused()).arg(f.pauseWaitsForScramble()),
+            QStringLiteral("in play: %1, hits %2, board ").arg(f.game().isInPlay()).arg(f.game().HitCount()) + board,
+            QStringLiteral("kept game offered: %1, unloaded: %2").arg(f.hasKeptGame()).arg(f.isUnloaded())};
+}
+
+// A tile the arrow keys can slide now.
+int16_t movableTile(const Form1& form)
+{
+    for (int16_t key : {KeyLeft, KeyUp, KeyRight, KeyDown})
+        if (const int16_t tile = form.game().board().tileForKey(key); tile >= 0)
+            return tile;
+    return -1;
+}
+
+// Puts the window where the board's menu offers the command: a game in play with a move to take
+// back, a game kept by the last run, or the window as it opens.
+void offerCommand(GameFixture& g, Offered offered)
+{
+    if (offered == Offered::Always)
+        return;
+    g.newGame(3);
+    g.press(movableTile(*g.form));
+    if (offered != Offered::WhenKeptGame)
+        return;
+    g.form->close();  // keeps the game in play for the next run
+    g.form = std::make_unique<Form1>(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking,
+                                                   g.settings, g.dialog, QStringLiteral("/game")});
+    g.form->Form_Load();
+    g.messages.shown.clear();
+}
+
+// What the command is for, asked of the window directly.
+void doDirectly(Form1& f, Command id)
+{
+    switch (id) {
+    case CmdNewGame:
+    case CmdChangeImage:
+    case CmdExit:
+    case CmdHelp:
+    case CmdScore:
+        return f.Image3_Click(id);
+    case CmdHowToPlay:
+        return f.showHowToPlay();
+    case CmdHint:
+        return f.hint().requestHint();
+    case CmdBestTimes:
+        return f.bestTimes().show();
+    case CmdPause:
+        return f.togglePause();
+    case CmdUndo:
+        return f.undoMove();
+    case CmdResume:
+        return f.resumeKeptGame();
+    }
+}
+
+QAction* menuEntry(QMenu& menu, const CommandRow& row)
+{
+    return menu.findChild<QAction*>(QLatin1String(row.name) + QLatin1String("Action"));
+}
+
+}  // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void keyDoesWhatTheMenuDoes_data();
+    void keyDoesWhatTheMenuDoes();
+    void menuFollowsTheTable_data();
+    void menuFollowsTheTable();
+    void howToPlayNamesEveryKey_data();
+    void howToPlayNamesEveryKey();
+};
+
+void TestCommands::initTestCase()
+{
+    tobbleInitResources();
+}
+
+void TestCommands::keyDoesWhatTheMenuDoes_data()
+{
+    QTest::addColumn<int>("command");
+    for (const CommandRow& row : kCommands)
+        if (row.key && row.menu.section != NotInMenu)
+            QTest::newRow(row.name) << int(row.id);
+}
+
+// Each command's key and its entry in the board's menu, each in a window where the menu offers
+// it, do what the command is for: they leave the window as asking for it directly does, and that
+// is something. One key of the window answers to it.
+void TestCommands::keyDoesWhatTheMenuDoes()
+{
+    QFETCH(int, command);
+    const CommandRow& row = commandRow(Command(command));
+    GameFixture keyed;
+    offerCommand(keyed, row.offered);
+    const QKeyCombination key = commandKey(row)[0];
+    const QList<QShortcut*> shortcuts = keyed.form->findChildren<QShortcut*>();
+    QCOMPARE(std::count_if(shortcuts.begin(), shortcuts.end(),
+                           [&key](const QShortcut* s) { return s->keys().contains(QKeySequence(key)); }),
+             1);
+    QApplication::setActiveWindow(keyed.form.get());
+    keyed.form->Picture1()->setFocus();
+    QTest::keyClick(keyed.form.get(), key.key(), key.keyboardModifiers());
+
+    GameFixture chosen;
+    offerCommand(chosen, row.offered);
+    std::unique_ptr<QMenu> menu = chosen.form->commands().boardMenu();
+    QAction* entry = menuEntry(*menu, row);
+    QVERIFY(entry);
+    QVERIFY(entry->isEnabled());
+    entry->trigger();
+
+    GameFixture direct;
+    offerCommand(direct, row.offered);
+    const QStringList before = traceOf(direct);
+    doDirectly(*direct.form, row.id);
+    const QStringList intended = traceOf(direct);
+    QVERIFY2(intended != before, "the command did nothing");
+    QCOMPARE(traceOf(keyed), intended);
+    QCOMPARE(traceOf(chosen), intended);
+}
+
+void TestCommands::menuFollowsTheTable_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("no game kept") << false << false;
+    QTest::newRow("a game kept") << true << false;
+    QTest::newRow("paused") << false << true;
+}
+
+// The board's menu lists the table's menu entries, by section and place, a separator between two
+// sections, each with its caption (its other one while paused), key and name; the resume entry
+// only while a kept game waits.
+void TestCommands::menuFollowsTheTable()
+{
+    QFETCH(bool, kept);
+    QFETCH(bool, paused);
+    GameFixture g;
+    offerCommand(g, kept ? Offered::WhenKeptGame : paused ? Offered::WhenPausable : Offered::Always);
+    if (paused)
+        g.form->togglePause();
+    QCOMPARE(g.form->isPaused(), paused);
+    std::vector<const CommandRow*> rows;
+    for (const CommandRow& row : kCommands)
+        if (row.menu.section != NotInMenu && (kept || row.offered != Offered::WhenKeptGame))
+            rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(), [](const CommandRow* a, const CommandRow* b) {
+        return a->menu.section != b->menu.section ? a->menu.section < b->menu.section : a->menu.place < b->menu.place;
+    });
+    QStringList expected;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0 && rows[i]->menu.section != rows[i - 1]->menu.section)
+            expected << QStringLiteral("----");
+        const char* caption = paused && rows[i]->pausedCaption ? rows[i]->pausedCaption : rows[i]->caption;
+        expected << QStringLiteral("%1 [%2] %3Action").arg(QLatin1String(caption), QLatin1String(rows[i]->key),
+                                                           QLatin1String(rows[i]->name));
+    }
+    std::unique_ptr<QMenu> menu = g.form->commands().boardMenu();
+    QStringList listed;
+    for (const QAction* a : menu->actions())
+        listed << (a->isSeparator() ? QStringLiteral("----")
+                                    : QStringLiteral("%1 [%2] %3").arg(a->text(), a->shortcut().toString(QKeySequence::PortableText),
+                                                                       a->objectName()));
+    QCOMPARE(listed, expected);
+    QCOMPARE(menu->objectName(), QStringLiteral("BoardMenu"));
+}
+
+void TestCommands::howToPlayNamesEveryKey_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("says");
+    for (const CommandRow& row : kCommands)
+        if (row.key)
+            QTest::newRow(row.name) << QString::fromLatin1(row.key) << QString::fromLatin1(row.help ? row.help : row.caption);
+    for (const PlainKeyRow& plain : kPlainKeys)
+        QTest::newRow(plain.keys) << QString::fromLatin1(plain.keys) << QString::fromLatin1(plain.help);
+}
+
+// Every command with a key, and every key that is no command, has its row in How to play's table.
+void TestCommands::howToPlayNamesEveryKey()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, says);
+    GameFixture g;
+    g.form->showHowToPlay();
+    QVERIFY(shown(g.form->howToPlay().window()));
+    const QString text = g.form->howToPlay().window()->findChild<QLabel*>(QStringLiteral("HowToPlayText"))->text();
+    const QRegularExpression keyRow(QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                                        .arg(QRegularExpression::escape(keys), QRegularExpression::escape(says)));
+    QCOMPARE(int(text.count(keyRow)), 1);
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"
