@@ -35,7 +35,7 @@ Tiles designedBoard(const ScrambleScript& script)
 {
     Game game;
     game.beginScramble(0);
-    game.SetShuffleMoves(script);
+    game.setScramble(script);
     for (ReplayTick tick = game.nextReplayStep(); !tick.finished; tick = game.nextReplayStep())
         game.pressTile(tick.tile, 0);
     return game.solverPosition();

@@ -33,7 +33,7 @@ void BM_PaintTiles(benchmark::State& state)
     Quiet quiet;
     Form1 form(Form1Services{timers, quiet, quiet, quiet, quiet, quiet, settings, quiet, QString()});
     form.Form_Load();
-    form.ws.blnShowNumber = state.range(0) != 0;
+    form.Check1()->setChecked(state.range(0) != 0);  // "Show number", as the player ticks it
     for (auto _ : state)
         form.PaintTiles();
 }

@@ -9,62 +9,62 @@ namespace tobble {
 
 bool operator==(const GameState& a, const GameState& b)
 {
-    return a.board == b.board && a.HitCount == b.HitCount && a.blnGameOn == b.blnGameOn
-        && a.blnCheckComplete == b.blnCheckComplete && a.StartTime == b.StartTime
-        && a.ShuffleMoves == b.ShuffleMoves && a.ReplayStep == b.ReplayStep && a.WinTime == b.WinTime
-        && a.ElapsedBefore == b.ElapsedBefore && a.PausedSeconds == b.PausedSeconds && a.PausedAt == b.PausedAt
-        && a.HintsUsed == b.HintsUsed && a.Undos == b.Undos && a.Trail == b.Trail;
+    return a.board == b.board && a.hits == b.hits && a.on == b.on
+        && a.completionArmed == b.completionArmed && a.startTime == b.startTime
+        && a.scramble == b.scramble && a.replayStep == b.replayStep && a.winTime == b.winTime
+        && a.elapsedBefore == b.elapsedBefore && a.pausedSeconds == b.pausedSeconds && a.pausedAt == b.pausedAt
+        && a.hints == b.hints && a.undos == b.undos && a.trail == b.trail;
 }
 
 void Game::beginScramble(float now)
 {
     // On first: a game finished in the moment before this scramble must not turn the replay's
     // presses into questions about a new game.
-    m_s.blnGameOn = true;
+    m_s.on = true;
     m_s.board.reset();
-    m_s.blnCheckComplete = false;
-    m_s.StartTime = static_cast<int32_t>(std::nearbyint(now));
+    m_s.completionArmed = false;
+    m_s.startTime = static_cast<int32_t>(std::nearbyint(now));
     // Every replay starts from its first press.
-    m_s.ReplayStep = 0;
-    m_s.WinTime = -1;
+    m_s.replayStep = 0;
+    m_s.winTime = -1;
     // Nothing of the last game carries over: no pause, hints, undos or moves to take back.
-    m_s.ElapsedBefore = 0;
-    m_s.PausedSeconds = 0;
-    m_s.PausedAt = -1;
-    m_s.HintsUsed = 0;
-    m_s.Undos = 0;
-    m_s.Trail.clear();
+    m_s.elapsedBefore = 0;
+    m_s.pausedSeconds = 0;
+    m_s.pausedAt = -1;
+    m_s.hints = 0;
+    m_s.undos = 0;
+    m_s.trail.clear();
 }
 
-void Game::SetShuffleMoves(const ScrambleScript& moves)
+void Game::setScramble(const ScrambleScript& moves)
 {
     for (int i = 0; i < kScriptLength; ++i)
-        m_s.ShuffleMoves[static_cast<std::size_t>(i + 1)] = moves[static_cast<std::size_t>(i)];
+        m_s.scramble[static_cast<std::size_t>(i + 1)] = moves[static_cast<std::size_t>(i)];
 }
 
 ReplayTick Game::nextReplayStep()
 {
-    m_s.ReplayStep = static_cast<int16_t>(m_s.ReplayStep + 1);
-    if (m_s.ReplayStep == kScriptLength + 1) {
+    m_s.replayStep = static_cast<int16_t>(m_s.replayStep + 1);
+    if (m_s.replayStep == kScriptLength + 1) {
         // The scramble's presses were hits like any other; play starts from none, and from now
         // on a solved board finishes the game.
-        m_s.ReplayStep = 0;
-        m_s.HitCount = 0;
-        m_s.blnCheckComplete = true;
-        m_s.Trail.clear();
+        m_s.replayStep = 0;
+        m_s.hits = 0;
+        m_s.completionArmed = true;
+        m_s.trail.clear();
         return ReplayTick{true, -1};
     }
-    return ReplayTick{false, ShuffleMove(m_s.ReplayStep)};
+    return ReplayTick{false, scrambleMove(m_s.replayStep)};
 }
 
 TilePress Game::pressTile(int16_t index, float now)
 {
-    if (!m_s.blnGameOn || isPaused() || index < 0 || index >= kTileCount)
+    if (!m_s.on || isPaused() || index < 0 || index >= kTileCount)
         return TilePress{};
     const TilePress press = slide(index, now);
     // The player's moves are kept for undo; the scramble's are not.
-    if (m_s.blnCheckComplete && press.move.moves())
-        m_s.Trail.push_back(index);
+    if (m_s.completionArmed && press.move.moves())
+        m_s.trail.push_back(index);
     return press;
 }
 
@@ -72,9 +72,9 @@ TilePress Game::undo(float now)
 {
     if (!canUndo())
         return TilePress{};
-    const int16_t index = m_s.Trail.back();
-    m_s.Trail.pop_back();
-    m_s.Undos = nextHitCount(m_s.Undos);
+    const int16_t index = m_s.trail.back();
+    m_s.trail.pop_back();
+    m_s.undos = nextHitCount(m_s.undos);
     return slide(index, now);
 }
 
@@ -82,14 +82,14 @@ TilePress Game::slide(int16_t index, float now)
 {
     TilePress press;
     press.counted = true;
-    m_s.HitCount = nextHitCount(m_s.HitCount);
+    m_s.hits = nextHitCount(m_s.hits);
     press.home = IndexToPos(index);
     press.from = m_s.board.at(press.home);
     press.move = NeighbourMove(press.from, m_s.board.EmptyPos);
     m_s.board.applyMove(press.move, press.home, press.from);
-    press.completes = m_s.blnCheckComplete && m_s.board.allHome();
+    press.completes = m_s.completionArmed && m_s.board.allHome();
     if (press.completes)
-        m_s.WinTime = now;
+        m_s.winTime = now;
     return press;
 }
 
@@ -97,7 +97,7 @@ bool Game::pause(float now)
 {
     if (!isInPlay() || isPaused())
         return false;
-    m_s.PausedAt = now;
+    m_s.pausedAt = now;
     return true;
 }
 
@@ -105,33 +105,33 @@ bool Game::goOn(float now)
 {
     if (!isPaused())
         return false;
-    m_s.PausedSeconds += secondsBetween(m_s.PausedAt, now);
-    m_s.PausedAt = -1;
+    m_s.pausedSeconds += secondsBetween(m_s.pausedAt, now);
+    m_s.pausedAt = -1;
     return true;
 }
 
 double Game::elapsedAt(float now) const
 {
     // A paused clock reads what it read when the pause began.
-    const float reading = isPaused() ? m_s.PausedAt : now;
-    const double elapsed = m_s.ElapsedBefore + elapsedSeconds(reading, m_s.StartTime) - m_s.PausedSeconds;
+    const float reading = isPaused() ? m_s.pausedAt : now;
+    const double elapsed = m_s.elapsedBefore + elapsedSeconds(reading, m_s.startTime) - m_s.pausedSeconds;
     return elapsed < 0 ? 0.0 : elapsed;
 }
 
 double Game::winningSeconds() const
 {
-    return m_s.WinTime < 0 ? -1.0 : elapsedAt(m_s.WinTime);
+    return m_s.winTime < 0 ? -1.0 : elapsedAt(m_s.winTime);
 }
 
 SavedPlay Game::saved(float now) const
 {
     SavedPlay kept;
     kept.tiles = solverPosition();
-    kept.hits = m_s.HitCount;
+    kept.hits = m_s.hits;
     kept.seconds = elapsedAt(now);
-    kept.hints = m_s.HintsUsed;
-    kept.undos = m_s.Undos;
-    for (int16_t index : m_s.Trail)
+    kept.hints = m_s.hints;
+    kept.undos = m_s.undos;
+    for (int16_t index : m_s.trail)
         kept.trail.push_back(index + 1);
     return kept;
 }
@@ -166,17 +166,17 @@ std::optional<Game> Game::resumed(const SavedPlay& kept, float now, std::string&
         else
             s.board.at(IndexToPos(int16_t(tile - 1))) = pos;
     }
-    s.HitCount = int16_t(kept.hits);
-    s.blnGameOn = true;
-    s.blnCheckComplete = true;
+    s.hits = int16_t(kept.hits);
+    s.on = true;
+    s.completionArmed = true;
     // The clock counts from the whole second before `now` (never after it: a start after `now`
     // reads as zero, which would lose the fraction), and carries what it read before.
-    s.StartTime = static_cast<int32_t>(std::floor(now));
-    s.ElapsedBefore = kept.seconds - elapsedSeconds(now, s.StartTime);
-    s.HintsUsed = int16_t(kept.hints);
-    s.Undos = int16_t(kept.undos);
+    s.startTime = static_cast<int32_t>(std::floor(now));
+    s.elapsedBefore = kept.seconds - elapsedSeconds(now, s.startTime);
+    s.hints = int16_t(kept.hints);
+    s.undos = int16_t(kept.undos);
     for (int tile : kept.trail)
-        s.Trail.push_back(int16_t(tile - 1));
+        s.trail.push_back(int16_t(tile - 1));
     return Game(s);
 }
 

@@ -17,19 +17,19 @@ namespace tobble {
 // nothing of the window that shows it. A value: it copies, compares and can be written out.
 struct GameState {
     Board board;  // TilePos and EmptyPos
-    int16_t HitCount = 0;
-    bool blnGameOn = false;
-    bool blnCheckComplete = false;  // the completion test is armed: the scramble has played out
-    int32_t StartTime = 0;          // whole seconds since midnight when the last scramble began
-    std::array<int16_t, kScriptLength + 1> ShuffleMoves = {};  // the scramble's presses, 1..49
-    int16_t ReplayStep = 0;         // the last press of the scramble made, 0 before the first
-    float WinTime = -1;             // time of day of the press that finished the game; -1 until then
-    double ElapsedBefore = 0;       // clock seconds the game had when it was resumed from an earlier run
-    double PausedSeconds = 0;       // seconds spent paused, which the clock does not count
-    float PausedAt = -1;            // time of day the pause began; -1 when the game is not paused
-    int16_t HintsUsed = 0;
-    int16_t Undos = 0;
-    std::vector<int16_t> Trail;     // the tiles the player moved since play began, oldest first
+    int16_t hits = 0;
+    bool on = false;
+    bool completionArmed = false;  // the completion test is armed: the scramble has played out
+    int32_t startTime = 0;          // whole seconds since midnight when the last scramble began
+    std::array<int16_t, kScriptLength + 1> scramble = {};  // the scramble's presses, 1..49
+    int16_t replayStep = 0;         // the last press of the scramble made, 0 before the first
+    float winTime = -1;             // time of day of the press that finished the game; -1 until then
+    double elapsedBefore = 0;       // clock seconds the game had when it was resumed from an earlier run
+    double pausedSeconds = 0;       // seconds spent paused, which the clock does not count
+    float pausedAt = -1;            // time of day the pause began; -1 when the game is not paused
+    int16_t hints = 0;
+    int16_t undos = 0;
+    std::vector<int16_t> trail;     // the tiles the player moved since play began, oldest first
 };
 
 bool operator==(const GameState& a, const GameState& b);
@@ -75,17 +75,17 @@ public:
 
     const GameState& state() const { return m_s; }
     const Board& board() const { return m_s.board; }
-    int16_t HitCount() const { return m_s.HitCount; }
-    bool blnGameOn() const { return m_s.blnGameOn; }
-    bool blnCheckComplete() const { return m_s.blnCheckComplete; }
-    int32_t StartTime() const { return m_s.StartTime; }
-    int16_t ReplayStep() const { return m_s.ReplayStep; }
-    int16_t ShuffleMove(int step) const { return m_s.ShuffleMoves[static_cast<std::size_t>(step)]; }
+    int16_t hits() const { return m_s.hits; }
+    bool isOn() const { return m_s.on; }
+    bool completionArmed() const { return m_s.completionArmed; }
+    int32_t startTime() const { return m_s.startTime; }
+    int16_t replayStep() const { return m_s.replayStep; }
+    int16_t scrambleMove(int step) const { return m_s.scramble[static_cast<std::size_t>(step)]; }
     // The scramble has played out and the game is not finished: the player's moves count.
-    bool isInPlay() const { return m_s.blnGameOn && m_s.blnCheckComplete; }
+    bool isInPlay() const { return m_s.on && m_s.completionArmed; }
 
     // Any press of a command-bar button puts the game on, even on a finished board.
-    void commandPressed() { m_s.blnGameOn = true; }
+    void commandPressed() { m_s.on = true; }
     // Every tile back home and the gap bottom right; hits and flags stay as they are.
     void resetBoard() { m_s.board.reset(); }
     // A new game begins at `now`: on (before any of its presses, so that they move tiles), every
@@ -93,29 +93,29 @@ public:
     // `now`, the replay ready for its first press.
     void beginScramble(float now);
     // The presses the replay will make, in order.
-    void SetShuffleMoves(const ScrambleScript& moves);
+    void setScramble(const ScrambleScript& moves);
     // The replay moves on one step.
     ReplayTick nextReplayStep();
     // The player (or the replay) presses tile `index` at `now`: one hit, and the tile slides into
     // the gap if it lies beside it. With no game on nothing happens (the window offers a new game).
     TilePress pressTile(int16_t index, float now);
     // The finished game is over: the next press offers a new one.
-    void complete() { m_s.blnGameOn = false; }
+    void complete() { m_s.on = false; }
 
     // Pause: the clock stops at `now` and presses do nothing until the game goes on. Only a game
     // in play pauses; false when nothing changed.
     bool pause(float now);
     bool goOn(float now);
-    bool isPaused() const { return m_s.PausedAt >= 0; }
+    bool isPaused() const { return m_s.pausedAt >= 0; }
 
     // Undo slides the tile the player moved last back where it was. It is a move like any
     // other: one hit, and it may finish the game. Only in play, not paused, and never back past
     // the start of play.
-    bool canUndo() const { return isInPlay() && !isPaused() && !m_s.Trail.empty(); }
+    bool canUndo() const { return isInPlay() && !isPaused() && !m_s.trail.empty(); }
     TilePress undo(float now);
 
     // A hint was shown for this game.
-    void hintShown() { m_s.HintsUsed = nextHitCount(m_s.HintsUsed); }
+    void hintShown() { m_s.hints = nextHitCount(m_s.hints); }
 
     // The game in play, to keep until the next run (the clock read at `now`), and a game resumed
     // from what was kept, its clock going on from there at `now`. A kept game that is not a

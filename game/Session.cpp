@@ -12,7 +12,7 @@ Phase Session::phase() const
     if (m_game.isInPlay())
         return Phase::Playing;
     // The completion test stays armed after the finish, until the next scramble.
-    if (m_game.blnCheckComplete() && !m_game.blnGameOn())
+    if (m_game.completionArmed() && !m_game.isOn())
         return Phase::Complete;
     return Phase::Idle;
 }
@@ -75,7 +75,7 @@ void Session::beginScramble(float now)
 
 void Session::setScramble(const ScrambleScript& script)
 {
-    m_game.SetShuffleMoves(script);
+    m_game.setScramble(script);
 }
 
 Session::Beat Session::replayNow(float now)
@@ -114,7 +114,7 @@ Effects Session::press(int16_t index, PressBy, float now, TilePress& done)
     done = TilePress{};
     if (m_game.isPaused())
         return {};
-    if (!m_game.blnGameOn())
+    if (!m_game.isOn())
         return {Effect::AskNewGame};
     done = m_game.pressTile(index, now);
     return {Effect::Press};

@@ -236,7 +236,7 @@ void Form1::pressTile(int16_t index, PressBy by)
 
 void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
 {
-    m_c->Label1[0]->setText(hitText(game().HitCount()));
+    m_c->Label1[0]->setText(hitText(game().hits()));
     m_c->Label1[0]->adjustSize();
     MoveTile(press.move.NewRow, press.move.NewCol, press.home, press.from);
     m_keyboardAccess->tilePressed(Index, byPlayer);
@@ -249,8 +249,8 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
         setTopmost(true);
         dropKeptGame(finished);  // a copy kept while it was played is finished too
         // The record is the clock at the winning press, not after the box the player read.
-        m_records->gameCompleted(game().HitCount(), game().winningSeconds(), game().state().HintsUsed,
-                                 game().state().Undos);
+        m_records->gameCompleted(game().hits(), game().winningSeconds(), game().state().hints,
+                                 game().state().undos);
     }
 }
 
@@ -342,7 +342,7 @@ void Form1::Timer3_Timer()
             m_timer3->setEnabled(true);
         } else {
             m_timer3->setEnabled(false);
-            m_c->Label1[0]->setText(hitText(game().HitCount()));
+            m_c->Label1[0]->setText(hitText(game().hits()));
             m_c->Label1[0]->adjustSize();
             setTopmost(false);
             m_timer1->setEnabled(true);

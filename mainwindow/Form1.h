@@ -72,8 +72,9 @@ public:
     const Session& session() const override { return m_session; }
     // Puts a game on the board as it stood, without playing to it (for tests).
     void arrangeGame(const Game& game, bool arrowKeysPlay) { m_session.arrange(game, arrowKeysPlay); }
-    // What the window itself remembers, public so that the tests can look at it.
-    WindowState ws;
+    // What the window itself remembers (tile sizes, the deferred job, the pressed button, the
+    // options applied), for the tests to look at.
+    const WindowState& bookkeeping() const { return ws; }
     QString PicFileName;
     bool blnChangePicture = false;
 
@@ -232,6 +233,7 @@ private:
 
     Form1Services m_services;
     Session m_session;
+    WindowState ws;
     bool m_unloaded = false;
     PictureService& pictures();
     std::unique_ptr<InPlacePictures> m_ownPictures;

@@ -231,7 +231,7 @@ void Form1::resumeKeptGame()
     Check1_Click();
     PaintTiles();
     m_keyboardAccess->boardBuilt();
-    m_c->Label1[0]->setText(hitText(game().HitCount()));
+    m_c->Label1[0]->setText(hitText(game().hits()));
     m_c->Label1[0]->adjustSize();
     Timer1_Timer();
     m_timer1->setEnabled(true);

@@ -168,7 +168,7 @@ void HintController::answer(const solver::Tiles& asked, const solver::Solution& 
     // The player moved while the solver worked: the answer is for a board that is gone.
     if (asked != m_host.game().solverPosition()) {
         m_note->hide();
-        if (m_host.game().blnGameOn())
+        if (m_host.game().isOn())
             requestHint();
         return;
     }

@@ -147,7 +147,7 @@ void KeyboardAccess::tilePressed(int16_t index, bool byPlayer)
     m_reported = index;
     const GridPos cell = m_host.game().board().cellOf(index);
     m_host.tileButton(index)->setAccessibleDescription(
-        tr("Now at row %1, column %2. Hits: %3").arg(cell.Row).arg(cell.Col).arg(m_host.game().HitCount()));
+        tr("Now at row %1, column %2. Hits: %3").arg(cell.Row).arg(cell.Col).arg(m_host.game().hits()));
     // The description changes with every press (the hit count rises), so this always tells.
     QAccessibleEvent changed(m_host.tileButton(index), QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);

@@ -25,7 +25,7 @@ Game scrambled(int script, float now = 36000.0f)
 {
     Game game;
     game.beginScramble(now);
-    game.SetShuffleMoves(kScrambleScripts[std::size_t(script)]);
+    game.setScramble(kScrambleScripts[std::size_t(script)]);
     for (ReplayTick tick = game.nextReplayStep(); !tick.finished; tick = game.nextReplayStep())
         game.pressTile(tick.tile, now);
     return game;
@@ -97,25 +97,25 @@ void TestGame::pressMoves()
     Game game = gameOn();
     const TilePress press = game.pressTile(int16_t(tile), 100.0f);
     QVERIFY(press.counted);
-    QCOMPARE(game.HitCount(), int16_t(1));
+    QCOMPARE(game.hits(), int16_t(1));
     QCOMPARE(game.board().cellOf(int16_t(tile)), cell);
     QCOMPARE(game.board().EmptyPos, gap);
     QCOMPARE(press.home, IndexToPos(int16_t(tile)));
     QCOMPARE(press.from, IndexToPos(int16_t(tile)));
     QCOMPARE(press.move.moves(), moves);
     QVERIFY(!press.completes);  // the completion test is not armed before a scramble
-    QVERIFY(game.blnGameOn());
+    QVERIFY(game.isOn());
 }
 
 void TestGame::hitCountStopsAtMaximum()
 {
     GameState state;
-    state.blnGameOn = true;
-    state.HitCount = 32766;
+    state.on = true;
+    state.hits = 32766;
     Game game(state);
     game.pressTile(0, 0);
     game.pressTile(0, 0);
-    QCOMPARE(game.HitCount(), int16_t(32767));
+    QCOMPARE(game.hits(), int16_t(32767));
 }
 
 void TestGame::pressWithoutGameChangesNothing_data()
@@ -133,9 +133,9 @@ void TestGame::pressWithoutGameChangesNothing()
     QFETCH(bool, on);
     QFETCH(int, tile);
     GameState state;
-    state.blnGameOn = on;
-    state.blnCheckComplete = true;
-    state.HitCount = 5;
+    state.on = on;
+    state.completionArmed = true;
+    state.hits = 5;
     Game game(state);
     const TilePress press = game.pressTile(int16_t(tile), 1.0f);
     QVERIFY(!press.counted);
@@ -161,21 +161,21 @@ void TestGame::scrambleReplaysScript()
     QFETCH(GridPos, gap);
     Game game;
     game.beginScramble(500.0f);
-    game.SetShuffleMoves(kScrambleScripts[std::size_t(script)]);
+    game.setScramble(kScrambleScripts[std::size_t(script)]);
     for (int step = 1; step <= kScriptLength; ++step) {
         const ReplayTick tick = game.nextReplayStep();
         QVERIFY(!tick.finished);
         QCOMPARE(tick.tile, kScrambleScripts[std::size_t(script)][std::size_t(step - 1)]);
-        QCOMPARE(game.ReplayStep(), int16_t(step));
+        QCOMPARE(game.replayStep(), int16_t(step));
         game.pressTile(tick.tile, 500.0f);
-        QCOMPARE(game.HitCount(), int16_t(step));
+        QCOMPARE(game.hits(), int16_t(step));
         QVERIFY(!game.isInPlay());
     }
     const ReplayTick last = game.nextReplayStep();
     QVERIFY(last.finished);
-    QCOMPARE(game.HitCount(), int16_t(0));
-    QCOMPARE(game.ReplayStep(), int16_t(0));
-    QVERIFY(game.blnCheckComplete());
+    QCOMPARE(game.hits(), int16_t(0));
+    QCOMPARE(game.replayStep(), int16_t(0));
+    QVERIFY(game.completionArmed());
     QVERIFY(game.isInPlay());
     QCOMPARE(game.board().EmptyPos, gap);
     QVERIFY(!game.board().allHome());
@@ -186,14 +186,14 @@ void TestGame::noCompletionDuringReplay()
 {
     Game game;
     game.beginScramble(0);
-    game.SetShuffleMoves(kScrambleScripts[8]);
+    game.setScramble(kScrambleScripts[8]);
     bool passedHome = false;
     for (ReplayTick tick = game.nextReplayStep(); !tick.finished; tick = game.nextReplayStep()) {
         QVERIFY(!game.pressTile(tick.tile, 0).completes);
         passedHome = passedHome || game.board().allHome();
     }
     QVERIFY(passedHome);
-    QVERIFY(game.blnGameOn());
+    QVERIFY(game.isOn());
     QCOMPARE(game.winningSeconds(), -1.0);
 }
 
@@ -207,16 +207,16 @@ void TestGame::beginScrambleStartsAfresh()
     game.nextReplayStep();  // a replay cut short part-way leaves its step behind
     game.complete();
     game.beginScramble(1000.5f);
-    QVERIFY(game.blnGameOn());
-    QVERIFY(!game.blnCheckComplete());
+    QVERIFY(game.isOn());
+    QVERIFY(!game.completionArmed());
     QVERIFY(game.board().allHome());
     QCOMPARE(game.board().EmptyPos, (GridPos{4, 4}));
-    QCOMPARE(game.ReplayStep(), int16_t(0));
-    QCOMPARE(game.StartTime(), int32_t(1000));  // the nearest whole second, a half to the even one
+    QCOMPARE(game.replayStep(), int16_t(0));
+    QCOMPARE(game.startTime(), int32_t(1000));  // the nearest whole second, a half to the even one
     game.beginScramble(1001.5f);
-    QCOMPARE(game.StartTime(), int32_t(1002));
+    QCOMPARE(game.startTime(), int32_t(1002));
     game.beginScramble(1001.4f);
-    QCOMPARE(game.StartTime(), int32_t(1001));
+    QCOMPARE(game.startTime(), int32_t(1001));
 }
 
 void TestGame::completionNeedsArmedTestAndSolvedBoard()
@@ -231,9 +231,9 @@ void TestGame::completionNeedsArmedTestAndSolvedBoard()
     QVERIFY(game.board().allHome());
     QCOMPARE(completions, 1);
     // The game stays on until the window has told the player; then it is over.
-    QVERIFY(game.blnGameOn());
+    QVERIFY(game.isOn());
     game.complete();
-    QVERIFY(!game.blnGameOn());
+    QVERIFY(!game.isOn());
     QVERIFY(!game.isInPlay());
 }
 
@@ -241,9 +241,9 @@ void TestGame::completionNeedsArmedTestAndSolvedBoard()
 void TestGame::winningPressKeepsItsTime()
 {
     GameState state;
-    state.blnGameOn = true;
-    state.blnCheckComplete = true;
-    state.StartTime = 86390;  // ten seconds before midnight
+    state.on = true;
+    state.completionArmed = true;
+    state.startTime = 86390;  // ten seconds before midnight
     state.board.applyMove(NeighbourMove(GridPos{4, 3}, state.board.EmptyPos), GridPos{4, 3}, GridPos{4, 3});
     Game game(state);
     QCOMPARE(game.winningSeconds(), -1.0);
@@ -257,11 +257,11 @@ void TestGame::winningPressKeepsItsTime()
 void TestGame::commandPressPutsFinishedGameOn()
 {
     GameState state;
-    state.blnCheckComplete = true;
+    state.completionArmed = true;
     Game game(state);
-    QVERIFY(!game.blnGameOn());
+    QVERIFY(!game.isOn());
     game.commandPressed();
-    QVERIFY(game.blnGameOn());
+    QVERIFY(game.isOn());
     QVERIFY(game.pressTile(0, 0).completes);
 }
 
@@ -287,10 +287,10 @@ void TestGame::copiesCompareAndRestore()
                                                          : copy.board().tileForKey(KeyRight), 0);
     QVERIFY(copy != original);
     GameState changed = original.state();
-    changed.StartTime += 1;
+    changed.startTime += 1;
     QVERIFY(Game(changed) != original);
     changed = original.state();
-    changed.ShuffleMoves[49] = 0;
+    changed.scramble[49] = 0;
     QVERIFY(Game(changed) != original);
 }
 
@@ -320,7 +320,7 @@ void TestGame::elapsed()
     QFETCH(double, seconds);
     QCOMPARE(elapsedSeconds(now, start), seconds);
     GameState state;
-    state.StartTime = start;
+    state.startTime = start;
     QCOMPARE(Game(state).elapsedAt(now), seconds);
 }
 
@@ -329,9 +329,9 @@ void TestGame::elapsed()
 void TestGame::pauseStopsTheClock()
 {
     GameState state;
-    state.blnGameOn = true;
-    state.blnCheckComplete = true;
-    state.StartTime = 86390;
+    state.on = true;
+    state.completionArmed = true;
+    state.startTime = 86390;
     state.board.applyMove(NeighbourMove(GridPos{4, 3}, state.board.EmptyPos), GridPos{4, 3}, GridPos{4, 3});
     Game game(state);
     QVERIFY(game.pause(86395.0f));
@@ -380,25 +380,25 @@ void TestGame::undoTakesBackTheLastMove()
         seen.push_back(game.board());
     }
     // A press of a tile away from the gap is a hit, not a move: nothing to take back.
-    const int16_t hitsBefore = game.HitCount();
+    const int16_t hitsBefore = game.hits();
     game.pressTile(int16_t(awayFromGap(game.solverPosition()) - 1), 36001.0f);
-    QCOMPARE(game.HitCount(), int16_t(hitsBefore + 1));
+    QCOMPARE(game.hits(), int16_t(hitsBefore + 1));
     QVERIFY(game.board() == seen.back());
     QVERIFY(seen.size() >= 3);
     for (std::size_t back = seen.size() - 1; back > 0; --back) {
         QVERIFY(game.canUndo());
-        const int16_t hits = game.HitCount();
+        const int16_t hits = game.hits();
         const TilePress undone = game.undo(36002.0f);
         QVERIFY(undone.counted);
         QVERIFY(undone.move.moves());
-        QCOMPARE(game.HitCount(), int16_t(hits + 1));
+        QCOMPARE(game.hits(), int16_t(hits + 1));
         QVERIFY(game.board() == seen[back - 1]);
     }
     QVERIFY(game.board() == start);
     QVERIFY(!game.canUndo());
     QVERIFY(!game.undo(36003.0f).counted);
-    QCOMPARE(int(game.state().Undos), int(seen.size() - 1));
-    QVERIFY(game.HitCount() > hitsBefore);
+    QCOMPARE(int(game.state().undos), int(seen.size() - 1));
+    QVERIFY(game.hits() > hitsBefore);
 }
 
 void TestGame::undoOnlyInPlay_data()
@@ -416,7 +416,7 @@ void TestGame::undoOnlyInPlay()
     Game game;
     if (state == "scrambling") {
         game.beginScramble(36000.0f);
-        game.SetShuffleMoves(kScrambleScripts[0]);
+        game.setScramble(kScrambleScripts[0]);
         for (int i = 0; i < 10; ++i)
             game.pressTile(game.nextReplayStep().tile, 36000.0f);
     } else {
@@ -458,12 +458,12 @@ void TestGame::keptGameReadsBackEqual()
     const std::optional<Game> back = Game::resumed(kept, 50000.75f, problem);
     QVERIFY2(back.has_value(), problem.c_str());
     QVERIFY(back->board() == game.board());
-    QCOMPARE(back->HitCount(), game.HitCount());
+    QCOMPARE(back->hits(), game.hits());
     QVERIFY(back->isInPlay());
     QVERIFY(!back->isPaused());
     QCOMPARE(back->elapsedAt(50000.75f), 20.0);
     QCOMPARE(back->elapsedAt(50003.75f), 23.0);
-    QCOMPARE(back->state().Trail, game.state().Trail);
+    QCOMPARE(back->state().trail, game.state().trail);
     QVERIFY(back->saved(50000.75f).tiles == kept.tiles);
     // What undo takes back is the same in both.
     Game resumed = *back;

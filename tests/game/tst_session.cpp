@@ -318,7 +318,7 @@ void TestSession::replayKeepsItsBeat()
     QCOMPARE(presses, kScriptLength);
     QCOMPARE(Session::kAfterPressMs + Session::kRestMs, 60);
     QCOMPARE(s.phase(), Phase::Playing);
-    QCOMPARE(s.game().HitCount(), int16_t(0));  // the scramble's presses are not the player's
+    QCOMPARE(s.game().hits(), int16_t(0));  // the scramble's presses are not the player's
     QVERIFY(s.replayNow(kNow).effects.empty());  // a late tick of the timer does nothing
 }
 
@@ -346,7 +346,7 @@ void TestSession::keptGameRules()
     // Resumed, it plays on from what it had, and is no longer offered.
     QVERIFY(s.resume(kNow));
     QVERIFY(!s.hasKeptGame());
-    QCOMPARE(s.game().HitCount(), int16_t(12));
+    QCOMPARE(s.game().hits(), int16_t(12));
     QCOMPARE(s.game().elapsedAt(kNow + 2), 42.0);
     QVERIFY(s.arrowKeysPlay());
     QVERIFY(s.game().canUndo());

@@ -35,7 +35,7 @@ QStringList traceOf(GameFixture& g)
     QString board;
     for (int16_t i = 0; i < 15; ++i)
         board += QStringLiteral("%1,%2 ").arg(f.game().board().cellOf(i).Row).arg(f.game().board().cellOf(i).Col);
-    return {QStringLiteral("pressed button %1, deferred job %2").arg(f.ws.PressedButton).arg(f.ws.Timer3Mode),
+    return {QStringLiteral("pressed button %1, deferred job %2").arg(f.bookkeeping().PressedButton).arg(f.bookkeeping().Timer3Mode),
             QStringLiteral("scramble armed: %1").arg(f.Timer7().isEnabled()),
             QStringLiteral("picture dialogs: %1").arg(g.dialog.runs),
             QStringLiteral("boxes: ") + boxes.join(QLatin1Char('|')),
@@ -43,7 +43,7 @@ QStringList traceOf(GameFixture& g)
             QStringLiteral("best times open: %1").arg(shown(f.bestTimes().window())),
             QStringLiteral("how to play open: %1").arg(shown(f.howToPlay().window())),
             QStringLiteral("paused: %1, pause waits: %2").arg(f.isPaused()).arg(f.pauseWaitsForScramble()),
-            QStringLiteral("in play: %1, hits %2, board ").arg(f.game().isInPlay()).arg(f.game().HitCount()) + board,
+            QStringLiteral("in play: %1, hits %2, board ").arg(f.game().isInPlay()).arg(f.game().hits()) + board,
             QStringLiteral("kept game offered: %1, unloaded: %2").arg(f.hasKeptGame()).arg(f.isUnloaded())};
 }
 

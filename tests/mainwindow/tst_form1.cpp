@@ -275,12 +275,12 @@ void TestForm1::loadBuildsSolvedBoard()
     GameFixture g;
     Form1& f = *g.form;
     QCOMPARE(f.cmdCount(), int16_t(16));
-    QVERIFY(f.ws.blnBoardLoaded);
-    QVERIFY(!f.game().blnGameOn());
-    QCOMPARE(f.ws.GridSize, int16_t(4));
-    QCOMPARE(f.ws.TileCount, int16_t(16));
-    QCOMPARE(f.ws.TileWidth, 1050.0f);
-    QCOMPARE(f.ws.TileHeight, 1050.0f);
+    QVERIFY(f.bookkeeping().blnBoardLoaded);
+    QVERIFY(!f.game().isOn());
+    QCOMPARE(f.bookkeeping().GridSize, int16_t(4));
+    QCOMPARE(f.bookkeeping().TileCount, int16_t(16));
+    QCOMPARE(f.bookkeeping().TileWidth, 1050.0f);
+    QCOMPARE(f.bookkeeping().TileHeight, 1050.0f);
     QVERIFY(f.game().board().allHome());
     QCOMPARE(f.game().board().EmptyPos, (GridPos{4, 4}));
     for (int16_t i = 0; i < 16; ++i) {
@@ -302,7 +302,7 @@ void TestForm1::buildBoardAgainResetsWithoutNewButtons()
 {
     GameFixture g;
     Form1& f = *g.form;
-    g.changeGame([](GameState& s) { s.blnGameOn = true; });
+    g.changeGame([](GameState& s) { s.on = true; });
     for (int16_t tile : {14, 10, 9, 13})
         g.press(tile);
     QVERIFY(!f.game().board().allHome());
@@ -319,8 +319,8 @@ void TestForm1::buildBoardAgainResetsWithoutNewButtons()
     QVERIFY(buttonsMatchModel(f));
     QVERIFY(!f.Cmd(15)->isVisible());
     // Counters and flags are left alone.
-    QCOMPARE(f.game().HitCount(), int16_t(4));
-    QVERIFY(f.game().blnGameOn());
+    QCOMPARE(f.game().hits(), int16_t(4));
+    QVERIFY(f.game().isOn());
 }
 
 void TestForm1::unloadDestroysCreatedTiles()
@@ -332,7 +332,7 @@ void TestForm1::unloadDestroysCreatedTiles()
     QVERIFY(tile5.isNull());
     QCOMPARE(f.cmdCount(), int16_t(1));
     QCOMPARE(f.TileButtonAt(GridPos{1, 1}), nullptr);
-    QVERIFY(f.ws.blnBoardLoaded);
+    QVERIFY(f.bookkeeping().blnBoardLoaded);
 }
 
 void TestForm1::pressMoves_data()
@@ -355,9 +355,9 @@ void TestForm1::pressMoves()
     QFETCH(GridPos, gap);
     GameFixture g;
     Form1& f = *g.form;
-    g.changeGame([](GameState& s) { s.blnGameOn = true; });
+    g.changeGame([](GameState& s) { s.on = true; });
     g.press(static_cast<int16_t>(tile));
-    QCOMPARE(f.game().HitCount(), int16_t(1));
+    QCOMPARE(f.game().hits(), int16_t(1));
     QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit            : 1"));
     QCOMPARE(cellOfTile(f, static_cast<int16_t>(tile)), cell);
     QCOMPARE(f.game().board().EmptyPos, gap);
@@ -372,19 +372,19 @@ void TestForm1::rightButtonDoesNothing()
     Form1& f = *g.form;
     f.Cmd_MouseDown(11, 2, 0, 1, 1);  // no game: not even the question
     QVERIFY(g.messages.shown.empty());
-    g.changeGame([](GameState& s) { s.blnGameOn = true; });
+    g.changeGame([](GameState& s) { s.on = true; });
     f.Cmd_MouseDown(11, 2, 0, 1, 1);
-    QCOMPARE(f.game().HitCount(), int16_t(0));
+    QCOMPARE(f.game().hits(), int16_t(0));
     QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit"));
     QVERIFY(f.game().board().allHome());
     // The middle button is an ordinary press.
     f.Cmd_MouseDown(11, 4, 0, 1, 1);
-    QCOMPARE(f.game().HitCount(), int16_t(1));
+    QCOMPARE(f.game().hits(), int16_t(1));
     // A real right click on the button goes the same way.
     QTest::mouseClick(f.Cmd(14), Qt::RightButton);
-    QCOMPARE(f.game().HitCount(), int16_t(1));
+    QCOMPARE(f.game().hits(), int16_t(1));
     QTest::mouseClick(f.Cmd(14), Qt::LeftButton);
-    QCOMPARE(f.game().HitCount(), int16_t(2));
+    QCOMPARE(f.game().hits(), int16_t(2));
 }
 
 void TestForm1::pressWithoutGameAsksForNewGame_data()
@@ -405,13 +405,13 @@ void TestForm1::pressWithoutGameAsksForNewGame()
     QCOMPARE(g.messages.shown[0].text, QStringLiteral("Do you want to new game ?"));
     QCOMPARE(g.messages.shown[0].title, QStringLiteral("Tobble"));
     QVERIFY(g.messages.shown[0].buttons == MsgButtons::OkCancel);
-    QCOMPARE(f.game().HitCount(), int16_t(0));
+    QCOMPARE(f.game().hits(), int16_t(0));
     QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit"));
     QVERIFY(f.game().board().allHome());
-    QCOMPARE(f.game().blnGameOn(), answer == MsgOk);
+    QCOMPARE(f.game().isOn(), answer == MsgOk);
     QCOMPARE(f.Timer7().isEnabled(), answer == MsgOk);
     if (answer == MsgOk)
-        QCOMPARE(f.ws.PressedButton, int16_t(0));
+        QCOMPARE(f.bookkeeping().PressedButton, int16_t(0));
 }
 
 void TestForm1::hitCountStopsAtMaximum()
@@ -419,12 +419,12 @@ void TestForm1::hitCountStopsAtMaximum()
     GameFixture g;
     Form1& f = *g.form;
     g.changeGame([](GameState& s) {
-        s.blnGameOn = true;
-        s.HitCount = 32766;
+        s.on = true;
+        s.hits = 32766;
     });
     g.press(0);
     g.press(0);
-    QCOMPARE(f.game().HitCount(), int16_t(32767));
+    QCOMPARE(f.game().hits(), int16_t(32767));
     QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit            : 32767"));
 }
 
@@ -444,23 +444,23 @@ void TestForm1::arrowKeysPlayAndOpenNoDialog()
     QTest::keyClick(f.Cmd(0), Qt::Key_Up);
     QCOMPARE(cellOfTile(f, below), gap);
     QCOMPARE(f.game().board().EmptyPos, (GridPos{2, 2}));
-    QCOMPARE(f.game().HitCount(), int16_t(1));
+    QCOMPARE(f.game().hits(), int16_t(1));
     QCOMPARE(g.dialog.runs, 0);
     QCOMPARE(QApplication::focusWidget(), focused);
     // Down moves the tile above the gap, the same one, back down.
     QTest::keyClick(&f, Qt::Key_Down);
     QCOMPARE(f.game().board().EmptyPos, (GridPos{1, 2}));
-    QCOMPARE(f.game().HitCount(), int16_t(2));
+    QCOMPARE(f.game().hits(), int16_t(2));
     // Down with the gap in row 1 finds nothing: no hit, no dialog, and the focus stays put
     // (moving it would cancel a pending button release).
     QTest::keyClick(f.Cmd(0), Qt::Key_Down);
-    QCOMPARE(f.game().HitCount(), int16_t(2));
+    QCOMPARE(f.game().hits(), int16_t(2));
     QCOMPARE(g.dialog.runs, 0);
     QCOMPARE(QApplication::focusWidget(), focused);
     // Other keys leave the board alone.
     QTest::keyClick(&f, Qt::Key_A);
     QTest::keyClick(&f, Qt::Key_Return);
-    QCOMPARE(f.game().HitCount(), int16_t(2));
+    QCOMPARE(f.game().hits(), int16_t(2));
     QVERIFY(buttonsMatchModel(f));
 }
 
@@ -468,9 +468,9 @@ void TestForm1::arrowKeysIdleUntilFirstScramble()
 {
     GameFixture g;
     Form1& f = *g.form;
-    g.changeGame([](GameState& s) { s.blnGameOn = true; });
+    g.changeGame([](GameState& s) { s.on = true; });
     QTest::keyClick(&f, Qt::Key_Down);
-    QCOMPARE(f.game().HitCount(), int16_t(0));
+    QCOMPARE(f.game().hits(), int16_t(0));
     QVERIFY(f.game().board().allHome());
     QVERIFY(g.messages.shown.empty());
 }
@@ -494,11 +494,11 @@ void TestForm1::arrowKeyInCreditLine()
     QFETCH(int, hits);
     GameFixture g;
     Form1& f = *g.form;
-    g.changeGame([](GameState& s) { s.blnGameOn = true; }, true);
+    g.changeGame([](GameState& s) { s.on = true; }, true);
     f.Text1()->setCursorPosition(4);
     QTest::keyClick(f.Text1(), static_cast<Qt::Key>(key));
     QCOMPARE(f.Text1()->cursorPosition(), cursor);
-    QCOMPARE(f.game().HitCount(), int16_t(hits));
+    QCOMPARE(f.game().hits(), int16_t(hits));
     QCOMPARE(f.Text1()->text(), QStringLiteral("by Tobble"));
 }
 
@@ -509,7 +509,7 @@ void TestForm1::completionEndsGameOnce()
     g.newGame(8);
     // Start again from the solved board with the completion test armed and the clock running.
     f.BuildBoard();
-    QVERIFY(f.game().blnCheckComplete());
+    QVERIFY(f.game().completionArmed());
     g.press(11);  // slides down: no longer solved
     QVERIFY(g.messages.shown.empty());
     QVERIFY(f.Timer1().isEnabled());
@@ -523,9 +523,9 @@ void TestForm1::completionEndsGameOnce()
     QCOMPARE(g.messages.shown[0].title, QStringLiteral("Tobble"));
     QVERIFY(f.Label1(1)->text() != timeBefore);
     QVERIFY(!f.Timer1().isEnabled());
-    QVERIFY(!f.game().blnGameOn());
+    QVERIFY(!f.game().isOn());
     QCOMPARE(g.stacking.calls, (std::vector<bool>{false, true}));
-    QCOMPARE(f.game().HitCount(), int16_t(2));
+    QCOMPARE(f.game().hits(), int16_t(2));
     // The clock keeps its last reading, and the next press offers a new game.
     const QString stopped = f.Label1(1)->text();
     g.scheduler.advance(500);
@@ -534,7 +534,7 @@ void TestForm1::completionEndsGameOnce()
     g.press(14);
     QCOMPARE(g.messages.shown.size(), size_t(2));
     QCOMPARE(g.messages.shown[1].text, QStringLiteral("Do you want to new game ?"));
-    QCOMPARE(f.game().HitCount(), int16_t(2));
+    QCOMPARE(f.game().hits(), int16_t(2));
 }
 
 // The old game solved in the moment between "New Game" and its scramble: the scramble still
@@ -545,19 +545,19 @@ void TestForm1::gameFinishedJustBeforeScramble()
     Form1& f = *g.form;
     f.BuildBoard();
     g.changeGame([](GameState& s) {
-        s.blnGameOn = true;
-        s.blnCheckComplete = true;
+        s.on = true;
+        s.completionArmed = true;
     });
     g.press(11);  // slides down: no longer solved
     f.Image3_Click(0);  // "New Game": the scramble starts in 300 ms
     g.scheduler.advance(100);
     g.press(11);  // back up: solved, the old game ends
     QCOMPARE(g.messages.shown.size(), size_t(1));
-    QVERIFY(!f.game().blnGameOn());
+    QVERIFY(!f.game().isOn());
     g.scheduler.advance(200 + 1 + 49 * 60 + 10);
     QCOMPARE(g.messages.shown.size(), size_t(1));  // no "Do you want to new game ?"
-    QVERIFY(f.game().blnGameOn());
-    QVERIFY(f.game().blnCheckComplete());
+    QVERIFY(f.game().isOn());
+    QVERIFY(f.game().completionArmed());
     QVERIFY(f.Timer1().isEnabled());
     QVERIFY(!f.game().board().allHome());
     QVERIFY(buttonsMatchModel(f));
@@ -567,13 +567,13 @@ void TestForm1::completionAfterHelpPressRepeats()
 {
     GameFixture g;
     Form1& f = *g.form;
-    g.changeGame([](GameState& s) { s.blnCheckComplete = true; });
+    g.changeGame([](GameState& s) { s.completionArmed = true; });
     f.Label2_Click(3);  // "Help": the game is on again on a solved board
-    QVERIFY(f.game().blnGameOn());
+    QVERIFY(f.game().isOn());
     g.press(0);  // moves nothing, finds the board solved
     QCOMPARE(g.messages.shown.size(), size_t(1));
     QCOMPARE(g.messages.shown[0].text, QStringLiteral("Tobble say's Puzzle Complete"));
-    QVERIFY(!f.game().blnGameOn());
+    QVERIFY(!f.game().isOn());
 }
 
 void TestForm1::scrambleReplaysScript_data()
@@ -594,28 +594,28 @@ void TestForm1::scrambleReplaysScript()
     QFETCH(GridPos, gap);
     GameFixture g;
     Form1& f = *g.form;
-    g.changeGame([](GameState& s) { s.HitCount = 7; });
+    g.changeGame([](GameState& s) { s.hits = 7; });
     g.random.values = {script == 10 ? 0.97f : script / 10.0f};
     f.Image3_Click(0);
     g.scheduler.advance(300);
     QCOMPARE(g.random.reseeds, 2);
     QCOMPARE(g.sound.played.last(), QStringLiteral("/game/letsgo.wav"));
-    QCOMPARE(f.ws.Timer3Mode, int32_t(JobReplayPress));
+    QCOMPARE(f.bookkeeping().Timer3Mode, int32_t(JobReplayPress));
     for (int i = 1; i <= 49; ++i)
-        QCOMPARE(int(f.game().ShuffleMove(i)), int(kScrambleScripts[script][i - 1]));
+        QCOMPARE(int(f.game().scrambleMove(i)), int(kScrambleScripts[script][i - 1]));
     g.scheduler.advance(1 + 48 * 60);  // through the 49th press
-    QCOMPARE(f.game().HitCount(), int16_t(7 + 49));
+    QCOMPARE(f.game().hits(), int16_t(7 + 49));
     QCOMPARE(f.Label1(0)->text(), hitText(7 + 49));
-    QVERIFY(!f.game().blnCheckComplete());
+    QVERIFY(!f.game().completionArmed());
     QVERIFY(!f.Timer1().isEnabled());
     g.scheduler.advance(60);  // the 50th tick ends the replay
-    QCOMPARE(f.game().HitCount(), int16_t(0));
+    QCOMPARE(f.game().hits(), int16_t(0));
     QCOMPARE(f.Label1(0)->text(), QStringLiteral("Hit            : 0"));
-    QVERIFY(f.game().blnCheckComplete());
+    QVERIFY(f.game().completionArmed());
     QVERIFY(f.session().arrowKeysPlay());
     QVERIFY(f.Timer1().isEnabled());
     QVERIFY(!f.Timer3().isEnabled());
-    QCOMPARE(f.game().ReplayStep(), int16_t(0));
+    QCOMPARE(f.game().replayStep(), int16_t(0));
     QCOMPARE(f.game().board().EmptyPos, gap);
     QVERIFY(buttonsMatchModel(f));
     QVERIFY(g.messages.shown.empty());
@@ -628,16 +628,16 @@ void TestForm1::scrambleTiming()
     Form1& f = *g.form;
     f.Image3_Click(0);
     g.scheduler.advance(299);
-    QCOMPARE(f.ws.Timer3Mode, int32_t(JobPressRelease));  // release done at 180 ms, still the last job
+    QCOMPARE(f.bookkeeping().Timer3Mode, int32_t(JobPressRelease));  // release done at 180 ms, still the last job
     g.scheduler.advance(1);
-    QCOMPARE(f.ws.Timer3Mode, int32_t(JobReplayPress));
+    QCOMPARE(f.bookkeeping().Timer3Mode, int32_t(JobReplayPress));
     QVERIFY(!f.Timer7().isEnabled());
     g.scheduler.advance(1);  // first press 1 ms after the start
-    QCOMPARE(f.game().ReplayStep(), int16_t(1));
+    QCOMPARE(f.game().replayStep(), int16_t(1));
     g.scheduler.advance(59);
-    QCOMPARE(f.game().ReplayStep(), int16_t(1));
+    QCOMPARE(f.game().replayStep(), int16_t(1));
     g.scheduler.advance(1);  // then one every 60 ms
-    QCOMPARE(f.game().ReplayStep(), int16_t(2));
+    QCOMPARE(f.game().replayStep(), int16_t(2));
     // The clock starts 60 ms after the 49th press: 300 + 1 + 48 x 60 + 60 = 3241 ms.
     g.scheduler.advance(3240 - 361);
     QVERIFY(!f.Timer1().isEnabled());
@@ -656,11 +656,11 @@ void TestForm1::noCompletionDuringReplay()
     g.random.values = {0.8f};
     f.Image3_Click(0);
     g.scheduler.advance(300 + 1 + 60);
-    QCOMPARE(f.game().ReplayStep(), int16_t(2));
+    QCOMPARE(f.game().replayStep(), int16_t(2));
     QVERIFY(f.game().board().allHome());
     g.scheduler.advance(3000);
     QVERIFY(g.messages.shown.empty());
-    QVERIFY(f.game().blnCheckComplete());
+    QVERIFY(f.game().completionArmed());
 }
 
 // A tile taking the focus during the replay must not stop it: the game could never be won.
@@ -673,16 +673,16 @@ void TestForm1::focusDoesNotCutReplay()
     f.Cmd_GotFocus(3);
     QTest::mouseClick(f.Cmd(2), Qt::LeftButton);  // a real click focuses the tile and presses it
     g.scheduler.advance(3000);
-    QVERIFY(f.game().blnCheckComplete());
+    QVERIFY(f.game().completionArmed());
     QVERIFY(f.Timer1().isEnabled());
-    QCOMPARE(f.game().HitCount(), int16_t(0));
-    QCOMPARE(f.game().ReplayStep(), int16_t(0));
+    QCOMPARE(f.game().hits(), int16_t(0));
+    QCOMPARE(f.game().replayStep(), int16_t(0));
     // Once the replay is over, and outside a replay, the focus stops the deferred-job timer.
     f.Cmd_GotFocus(0);
-    QCOMPARE(f.ws.Timer3Mode, int32_t(JobStop));
+    QCOMPARE(f.bookkeeping().Timer3Mode, int32_t(JobStop));
     f.Image3_Click(2 + 1);  // "Help": job 2 pending
     f.Cmd_GotFocus(0);
-    QCOMPARE(f.ws.Timer3Mode, int32_t(JobStop));
+    QCOMPARE(f.bookkeeping().Timer3Mode, int32_t(JobStop));
 }
 
 void TestForm1::commandPressCutsReplayButNextStartsAfresh()
@@ -691,18 +691,18 @@ void TestForm1::commandPressCutsReplayButNextStartsAfresh()
     Form1& f = *g.form;
     f.Image3_Click(0);
     g.scheduler.advance(300 + 1 + 60 * 20);
-    QCOMPARE(f.game().ReplayStep(), int16_t(21));
+    QCOMPARE(f.game().replayStep(), int16_t(21));
     f.Label2_Click(3);  // "Help" gives the timer another job: the replay stops where it is
     g.scheduler.advance(2000);
-    QCOMPARE(f.game().ReplayStep(), int16_t(21));
-    QVERIFY(!f.game().blnCheckComplete());
+    QCOMPARE(f.game().replayStep(), int16_t(21));
+    QVERIFY(!f.game().completionArmed());
     // The next game makes all 49 presses again.
     g.random.values = {0.0f};
     f.Image3_Click(0);
     g.scheduler.advance(300 + 1 + 48 * 60);
-    QCOMPARE(f.game().ReplayStep(), int16_t(49));
+    QCOMPARE(f.game().replayStep(), int16_t(49));
     g.scheduler.advance(60);
-    QVERIFY(f.game().blnCheckComplete());
+    QVERIFY(f.game().completionArmed());
     QCOMPARE(f.game().board().EmptyPos, (GridPos{1, 2}));
 }
 
@@ -717,7 +717,7 @@ void TestForm1::pressAnimation()
     QCOMPARE(f.label2Top(0), 5410.0);
     QCOMPARE(f.Label2(0)->geometry().topLeft(), QPoint(twipsToPx(310), twipsToPx(5410)));
     QCOMPARE(f.Image3(0)->image(), f.ImagePicReal()->image());
-    QCOMPARE(f.ws.Timer3Mode, int32_t(JobPressRelease));
+    QCOMPARE(f.bookkeeping().Timer3Mode, int32_t(JobPressRelease));
     QCOMPARE(f.Timer3().interval(), 180);
     g.scheduler.advance(179);
     QCOMPARE(f.label2Left(0), 310.0);
@@ -741,7 +741,7 @@ void TestForm1::secondPressReplacesPendingRelease()
     QCOMPARE(f.label2Left(3), 5355.0 + 10);  // the first caption stays shifted
     QCOMPARE(f.label2Top(3), 5490.0 + 10);
     QCOMPARE(f.label2Left(4), 6840.0);  // only the second is released
-    QCOMPARE(f.ws.PressedButton, int16_t(4));
+    QCOMPARE(f.bookkeeping().PressedButton, int16_t(4));
 }
 
 void TestForm1::captionClickEqualsPictureClick()
@@ -751,7 +751,7 @@ void TestForm1::captionClickEqualsPictureClick()
     QTest::mouseClick(a.form->Label2(0), Qt::LeftButton);
     QTest::mouseClick(b.form->Image3(0), Qt::LeftButton, {}, QPoint(3, 3));
     for (GameFixture* g : {&a, &b}) {
-        QVERIFY(g->form->game().blnGameOn());
+        QVERIFY(g->form->game().isOn());
         QVERIFY(g->form->Timer7().isEnabled());
         g->scheduler.advance(180);
     }
@@ -765,7 +765,7 @@ void TestForm1::tileFocusCancelsPendingRelease()
     Form1& f = *g.form;
     f.Label2_Click(3);
     f.Cmd_GotFocus(1);
-    QCOMPARE(f.ws.Timer3Mode, int32_t(JobStop));
+    QCOMPARE(f.bookkeeping().Timer3Mode, int32_t(JobStop));
     QCOMPARE(f.Timer3().interval(), 50);
     g.scheduler.advance(500);
     QCOMPARE(f.label2Left(3), 5365.0);
@@ -793,7 +793,7 @@ void TestForm1::focusBackAfterBoxKeepsRelease()
     const QRect rest = f.Label2(0)->geometry();
     g.messages.answer(MsgOk);
     g.press(11);  // no game on: "Do you want to new game ?", OK presses "New Game"
-    QCOMPARE(f.ws.Timer3Mode, int32_t(JobPressRelease));
+    QCOMPARE(f.bookkeeping().Timer3Mode, int32_t(JobPressRelease));
     QFocusEvent focusIn(QEvent::FocusIn, static_cast<Qt::FocusReason>(reason));
     QApplication::sendEvent(f.Cmd(11), &focusIn);
     g.scheduler.advance(200);
@@ -803,7 +803,7 @@ void TestForm1::focusBackAfterBoxKeepsRelease()
         QCOMPARE(f.Image3(0)->image(), f.ImagePicClick()->image());
     } else {
         // A tile really taking the focus cancels the release, as the game always did.
-        QCOMPARE(f.ws.Timer3Mode, int32_t(JobStop));
+        QCOMPARE(f.bookkeeping().Timer3Mode, int32_t(JobStop));
         QCOMPARE(f.label2Left(0), 310.0);
     }
 }
@@ -848,7 +848,7 @@ void TestForm1::changeImage()
     QCOMPARE(f.Label1(1)->text(), QStringLiteral("Time         :"));
     QVERIFY(!f.Timer1().isEnabled());
     // The release of the press ran while the dialog was open; then "New Game" was pressed.
-    QCOMPARE(f.ws.PressedButton, int16_t(0));
+    QCOMPARE(f.bookkeeping().PressedButton, int16_t(0));
     QCOMPARE(f.label2Left(1), 1560.0);
     QCOMPARE(f.label2Top(1), 5400.0);
     QCOMPARE(f.Image3(1)->image(), f.ImagePicClick()->image());
@@ -859,7 +859,7 @@ void TestForm1::changeImage()
     QCOMPARE(f.Label2(0)->geometry(), QRect(20, 360, 61, 13));
     QCOMPARE(f.Image3(0)->image(), f.ImagePicClick()->image());
     QVERIFY(f.Timer7().isEnabled());
-    QVERIFY(f.game().blnGameOn());
+    QVERIFY(f.game().isOn());
     if (outcome == "picture") {
         QCOMPARE(f.Picture2()->picture()->path(), path);
         QCOMPARE(f.Image1()->picture()->path(), path);
@@ -870,7 +870,7 @@ void TestForm1::changeImage()
         QVERIFY(!f.Picture2()->picture());
         QVERIFY(!f.Image1()->picture());
         QVERIFY(!f.Check1()->isChecked());
-        QVERIFY(!f.ws.blnShowNumber);
+        QVERIFY(!f.bookkeeping().blnShowNumber);
         // ... and clearing "Show number" repaints and raises once more.
         QCOMPARE(g.stacking.calls, (std::vector<bool>{false, true, true, true}));
     } else {
@@ -981,7 +981,7 @@ void TestForm1::doubleClickOnFrameChangesImage()
     Form1& f = *g.form;
     QTest::mouseDClick(f.Image1(), Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(g.dialog.runs, 1);
-    QCOMPARE(f.ws.PressedButton, int16_t(0));  // the dialog is always followed by a new game
+    QCOMPARE(f.bookkeeping().PressedButton, int16_t(0));  // the dialog is always followed by a new game
     f.Image1()->hide();
     QTest::mouseDClick(f.Picture2(), Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(g.dialog.runs, 2);
@@ -993,7 +993,7 @@ void TestForm1::clockRunsFromStartTime()
     Form1& f = *g.form;
     f.Image3_Click(0);
     g.scheduler.advance(300);
-    QCOMPARE(f.game().StartTime(), int32_t(1001));
+    QCOMPARE(f.game().startTime(), int32_t(1001));
     g.scheduler.advance(3000);
     QVERIFY(f.Timer1().isEnabled());
     // Virtual 3.3 s after start: 1000.6 + 3.3 - 1001 = 2.9 s, then every 100 ms.
@@ -1023,7 +1023,7 @@ void TestForm1::clockRestartShowsNoNegativeTime()
     g.scheduler.advance(4431 - g.scheduler.now());
     f.Image3_Click(0);
     g.scheduler.advance(300);  // the new start time: 1004.731 s rounds to 1005
-    QCOMPARE(f.game().StartTime(), int32_t(1005));
+    QCOMPARE(f.game().startTime(), int32_t(1005));
     g.scheduler.advance(10);  // the first reading, at 1004.741 s
     QCOMPARE(f.Label1(1)->text(), QStringLiteral("Time         : .00"));
     g.scheduler.advance(200);
@@ -1069,7 +1069,7 @@ void TestForm1::showNumberTable()
     QVERIFY(g.stacking.calls.empty());
 
     f.Check1()->setChecked(true);
-    QVERIFY(f.ws.blnShowNumber);
+    QVERIFY(f.bookkeeping().blnShowNumber);
     QCOMPARE(g.stacking.calls, (std::vector<bool>{true}));
     const QImage numbered = f.Cmd(0)->face();
     QVERIFY(!numbered.isNull());
@@ -1078,7 +1078,7 @@ void TestForm1::showNumberTable()
     QCOMPARE(g.stacking.calls.size(), size_t(2));
 
     f.Check1()->setChecked(false);
-    QVERIFY(!f.ws.blnShowNumber);
+    QVERIFY(!f.bookkeeping().blnShowNumber);
     QCOMPARE(g.stacking.calls.size(), size_t(3));
     QVERIFY(f.Cmd(0)->face() != numbered);
 

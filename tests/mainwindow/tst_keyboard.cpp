@@ -44,7 +44,7 @@ PressTrace traceOf(GameFixture& g, int index)
     QStringList boxes;
     for (const Message& m : g.messages.shown)
         boxes << m.text;
-    return {g.form->ws.PressedButton, g.form->label2Left(index), g.form->label2Top(index), g.form->ws.Timer3Mode,
+    return {g.form->bookkeeping().PressedButton, g.form->label2Left(index), g.form->label2Top(index), g.form->bookkeeping().Timer3Mode,
             g.form->Timer7().isEnabled(), g.dialog.runs, boxes, g.form->isUnloaded()};
 }
 
@@ -173,7 +173,7 @@ void TestKeyboard::commandButtonKeys()
     QApplication::sendEvent(held.form->keyboardAccess().button(index), &repeat);
     const QByteArray caption = QStringLiteral("Label2(%1)").arg(index).toLatin1();
     QCOMPARE(held.form->label2Left(index), double(form1::place(caption.constData()).left));
-    QVERIFY(!held.form->game().blnGameOn());
+    QVERIFY(!held.form->game().isOn());
 }
 
 void TestKeyboard::commandButtonFocusMark()
@@ -342,7 +342,7 @@ void TestKeyboard::tileKeys()
     const GridPos gap = f.game().board().EmptyPos;
     f.Cmd(tile)->setFocus();
     QTest::keyClick(f.Cmd(tile), Qt::Key(key));
-    QCOMPARE(f.game().HitCount(), int16_t(1));
+    QCOMPARE(f.game().hits(), int16_t(1));
     QCOMPARE(f.game().board().cellOf(tile), gap);
     QVERIFY(f.Label1(0)->text().endsWith(QStringLiteral("1")));
     // A tile that cannot move still counts the press, as a click does.
@@ -355,7 +355,7 @@ void TestKeyboard::tileKeys()
     }
     const GridPos stuckAt = f.game().board().cellOf(stuck);
     QTest::keyClick(f.Cmd(stuck), Qt::Key(key));
-    QCOMPARE(f.game().HitCount(), int16_t(2));
+    QCOMPARE(f.game().hits(), int16_t(2));
     QCOMPARE(f.game().board().cellOf(stuck), stuckAt);
     // Before any game the key offers a new game, as a click does.
     GameFixture fresh;
@@ -374,7 +374,7 @@ void TestKeyboard::gapTakesNoPress()
     const auto before = f.game().board();
     accessible(f.Cmd(15))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();  // the press runs once the request is answered
-    QCOMPARE(f.game().HitCount(), int16_t(0));
+    QCOMPARE(f.game().hits(), int16_t(0));
     QVERIFY(f.game().board().EmptyPos == before.EmptyPos);
 }
 
@@ -411,13 +411,13 @@ void TestKeyboard::shortcuts()
         QVERIFY(!text.contains(QLatin1String("end of the scramble")));
         QVERIFY(text.contains(QLatin1String("The clock starts with the scramble")));
         QVERIFY(text.contains(QLatin1String("your last press")));
-        QCOMPARE(keyed.form->ws.PressedButton, int16_t(0));
-        QVERIFY(!keyed.form->game().blnGameOn());
+        QCOMPARE(keyed.form->bookkeeping().PressedButton, int16_t(0));
+        QVERIFY(!keyed.form->game().isOn());
         return;
     }
     GameFixture clicked;
     clicked.form->Image3_Click(static_cast<int16_t>(button));
-    QCOMPARE(keyed.form->ws.PressedButton, int16_t(button == 1 ? 0 : button));
+    QCOMPARE(keyed.form->bookkeeping().PressedButton, int16_t(button == 1 ? 0 : button));
     QCOMPARE(keyed.dialog.runs, button == 1 ? 1 : 0);
     QVERIFY(traceOf(keyed, button) == traceOf(clicked, button));
     if (button == 2) {
@@ -501,7 +501,7 @@ void TestKeyboard::tileNamesAndPressAction()
         const GridPos before = f.game().board().cellOf(i);
         accessible(f.Cmd(i))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();  // the press runs once the request is answered
-        QCOMPARE(f.game().HitCount(), int16_t(i + 1));
+        QCOMPARE(f.game().hits(), int16_t(i + 1));
         if (!(f.game().board().cellOf(i) == before)) {
             ++moved;
             const GridPos now = f.game().board().cellOf(i);
@@ -554,7 +554,7 @@ void TestKeyboard::commandButtonsForAssistiveTechnology()
     }
     accessible(f.keyboardAccess().button(0))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();  // the press runs once the request is answered
-    QCOMPARE(f.ws.PressedButton, int16_t(0));
+    QCOMPARE(f.bookkeeping().PressedButton, int16_t(0));
     QVERIFY(f.Timer7().isEnabled());
     QCOMPARE(f.label2Left(0), form1::place("Label2(0)").left + 10.0);
     // The board and the frame have names too.

@@ -87,13 +87,13 @@ void TestPlayActions::pauseCoversBoardAndStopsClock()
         QVERIFY(inWindow(*g.form, cover).contains(inWindow(*g.form, g.form->Cmd(i))));
     const QString stopped = timeShown(*g.form);
     const auto board = g.form->game().solverPosition();
-    const int16_t hits = g.form->game().HitCount();
+    const int16_t hits = g.form->game().hits();
     g.scheduler.advance(7000);
     QCOMPARE(timeShown(*g.form), stopped);
     g.press(movableTile(*g.form));
     QVERIFY(g.form->Form_KeyDown(KeyLeft, 0) || g.form->Form_KeyDown(KeyRight, 0));
     QVERIFY(g.form->game().solverPosition() == board);
-    QCOMPARE(g.form->game().HitCount(), hits);
+    QCOMPARE(g.form->game().hits(), hits);
     // No hint either: it would tell what the cover hides.
     g.form->hint().requestHint();
     QVERIFY(!g.form->hint().isBusy());
@@ -140,7 +140,7 @@ void TestPlayActions::undoSlidesBackForAHit()
     g.newGame(5);
     const auto start = g.form->game().solverPosition();
     g.form->undoMove();  // nothing to take back yet
-    QCOMPARE(g.form->game().HitCount(), int16_t(0));
+    QCOMPARE(g.form->game().hits(), int16_t(0));
     const int16_t tile = movableTile(*g.form);
     const QPoint before = g.form->Cmd(tile)->pos();
     g.press(tile);
@@ -148,10 +148,10 @@ void TestPlayActions::undoSlidesBackForAHit()
     g.form->undoMove();
     QVERIFY(g.form->game().solverPosition() == start);
     QCOMPARE(g.form->Cmd(tile)->pos(), before);
-    QCOMPARE(g.form->game().HitCount(), int16_t(2));
+    QCOMPARE(g.form->game().hits(), int16_t(2));
     QCOMPARE(g.form->Label1(0)->text().simplified(), QStringLiteral("Hit : 2"));
     g.form->undoMove();
-    QCOMPARE(g.form->game().HitCount(), int16_t(2));
+    QCOMPARE(g.form->game().hits(), int16_t(2));
 }
 
 // A game left in play is kept when the window closes; the next run offers it, and R puts it back:
@@ -165,7 +165,7 @@ void TestPlayActions::keptGameResumesAsItWas()
         g.press(movableTile(*g.form));
     g.scheduler.advance(4250);
     const auto board = g.form->game().solverPosition();
-    const int16_t hits = g.form->game().HitCount();
+    const int16_t hits = g.form->game().hits();
     const double seconds = g.form->game().elapsedAt(g.clock.secondsSinceMidnight());
     g.form->close();
     QVERIFY(QFileInfo::exists(keptPath(g)));
@@ -178,7 +178,7 @@ void TestPlayActions::keptGameResumesAsItWas()
     QVERIFY(next.hasKeptGame());
     QVERIFY(next.KeptNote()->isVisible());
     QCOMPARE(next.KeptNote()->text(), QStringLiteral("Your last game is kept: press R or click here to resume it"));
-    QVERIFY(!next.game().blnGameOn());  // the window opens as always
+    QVERIFY(!next.game().isOn());  // the window opens as always
     QLabel* startNote = next.findChild<QLabel*>(QStringLiteral("StartNote"));
     QVERIFY(startNote && startNote->isVisible());
     next.resumeKeptGame();
@@ -187,7 +187,7 @@ void TestPlayActions::keptGameResumesAsItWas()
     QVERIFY(!next.hasKeptGame());
     QVERIFY(!QFileInfo::exists(keptPath(g)));
     QVERIFY(next.game().solverPosition() == board);
-    QCOMPARE(next.game().HitCount(), hits);
+    QCOMPARE(next.game().hits(), hits);
     QVERIFY(next.Check1()->isChecked());
     QVERIFY(next.Timer1().isEnabled());
     QVERIFY(qAbs(next.game().elapsedAt(g.clock.secondsSinceMidnight()) - seconds) < 0.01);
@@ -273,7 +273,7 @@ void TestPlayActions::damagedKeptGameSetAside()
     QVERIFY(!note.intersects(inWindow(next, next.Label1(0)->parentWidget())));
     QVERIFY(!note.intersects(inWindow(next, next.Picture1())));
     next.resumeKeptGame();
-    QVERIFY(!next.game().blnGameOn());
+    QVERIFY(!next.game().isOn());
     restore();
     if (folder != QLatin1String("writable")) {
         QFile left(keptPath(g));
@@ -301,7 +301,7 @@ void TestPlayActions::finishedGameIsNotKept()
         s.board.applyMove(NeighbourMove(GridPos{4, 3}, s.board.EmptyPos), GridPos{4, 3}, GridPos{4, 3});
     });
     g.press(14);
-    QVERIFY(!g.form->game().blnGameOn());
+    QVERIFY(!g.form->game().isOn());
     if (commandAfterWin)
         g.form->Image3_Click(3);
     g.form->close();

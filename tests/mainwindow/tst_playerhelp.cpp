@@ -93,10 +93,10 @@ void TestPlayerHelp::hintNeverCountsAHit()
     game.newGame(3);
     game.press(14);  // one real hit first
     const auto boardBefore = game.form->game().solverPosition();
-    const int16_t hitsBefore = game.form->game().HitCount();
+    const int16_t hitsBefore = game.form->game().hits();
     const QList<QVariant> shown = hint(game);
     QCOMPARE(shown.size(), 3);
-    QCOMPARE(game.form->game().HitCount(), hitsBefore);
+    QCOMPARE(game.form->game().hits(), hitsBefore);
     QCOMPARE(game.form->Label1(0)->text(), game.form->Label1(0)->text());
     QVERIFY(game.form->game().solverPosition() == boardBefore);
     HintController& h = game.form->hint();
@@ -118,7 +118,7 @@ void TestPlayerHelp::hintNeverCountsAHit()
     game.scheduler.advance(HintController::kFlashMs + 10);
     QCOMPARE(h.flashingTile(), -1);
     QVERIFY(h.note()->isVisible());
-    QCOMPARE(game.form->game().HitCount(), hitsBefore);
+    QCOMPARE(game.form->game().hits(), hitsBefore);
 }
 
 void TestPlayerHelp::hintedTileLowersTheCount()
@@ -130,7 +130,7 @@ void TestPlayerHelp::hintedTileLowersTheCount()
     QCOMPARE(first.size(), 3);
     game.scheduler.advance(HintController::kFlashMs + 10);
     game.press(int16_t(first[0].toInt()));
-    QCOMPARE(game.form->game().HitCount(), int16_t(1));
+    QCOMPARE(game.form->game().hits(), int16_t(1));
     const QList<QVariant> second = hint(game);
     QCOMPARE(second.size(), 3);
     QCOMPARE(second[1].toInt(), first[1].toInt() - 1);
@@ -301,8 +301,8 @@ void TestPlayerHelp::boardMenu()
     // "New Game" scrambles as the command bar's button does
     actions["New Game"]->trigger();
     game.scheduler.advance(300 + 1 + 49 * 60 + 10);
-    QVERIFY(game.form->game().blnGameOn());
-    QVERIFY(game.form->game().blnCheckComplete());
+    QVERIFY(game.form->game().isOn());
+    QVERIFY(game.form->game().completionArmed());
     QVERIFY(!game.form->game().board().allHome());
 }
 
@@ -315,7 +315,7 @@ void TestPlayerHelp::rightClickLeavesTilesAlone()
     for (int16_t i = 0; i < 15; ++i)
         game.form->Cmd_MouseDown(i, 2, 0, 1.0f, 1.0f);
     QVERIFY(game.form->game().solverPosition() == before);
-    QCOMPARE(game.form->game().HitCount(), int16_t(0));
+    QCOMPARE(game.form->game().hits(), int16_t(0));
 }
 
 void TestPlayerHelp::recordBeatenIsAnnounced()
@@ -327,15 +327,15 @@ void TestPlayerHelp::recordBeatenIsAnnounced()
     game.scheduler.advance(12340);
     game.messages.shown.clear();
     finish(game);
-    QVERIFY(!game.form->game().blnGameOn());
+    QVERIFY(!game.form->game().isOn());
     QCOMPARE(int(game.messages.shown.size()), 2);
     QCOMPARE(game.messages.shown[0].text, QStringLiteral("Tobble say's Puzzle Complete"));
     QVERIFY2(game.messages.shown[1].text.contains(QStringLiteral("new best time")), qPrintable(game.messages.shown[1].text));
-    QVERIFY(game.messages.shown[1].text.contains(QStringLiteral("%1 hits").arg(game.form->game().HitCount())));
+    QVERIFY(game.messages.shown[1].text.contains(QStringLiteral("%1 hits").arg(game.form->game().hits())));
     const auto& record = game.form->records().bestTimes().records().at(BestTimes::builtInPicture());
-    QCOMPARE(record.hits, int(game.form->game().HitCount()));
+    QCOMPARE(record.hits, int(game.form->game().hits()));
     // the time the clock shows: from the scramble's start, 12.34 s of play after its 3 s
-    QCOMPARE(record.seconds, double(elapsedSeconds(game.clock.secondsSinceMidnight(), game.form->game().StartTime())));
+    QCOMPARE(record.seconds, double(elapsedSeconds(game.clock.secondsSinceMidnight(), game.form->game().startTime())));
     QVERIFY(record.seconds > 15 && record.seconds < 16);
 
     // A slower game with more hits is not announced.
@@ -356,10 +356,10 @@ void TestPlayerHelp::recordIsTheClockAtTheWinningPress()
     const solver::Solution s = solver::solve(tables(), game.form->game().solverPosition());
     for (std::size_t i = 0; i + 1 < s.presses.size(); ++i)
         game.press(int16_t(s.presses[i] - 1));
-    const double atWinningPress = elapsedSeconds(game.clock.secondsSinceMidnight(), game.form->game().StartTime());
+    const double atWinningPress = elapsedSeconds(game.clock.secondsSinceMidnight(), game.form->game().startTime());
     game.messages.answer(MsgOk, 14000);  // the player reads "Puzzle Complete" for fourteen seconds
     game.press(int16_t(s.presses.back() - 1));
-    QVERIFY(!game.form->game().blnGameOn());
+    QVERIFY(!game.form->game().isOn());
     const auto& record = game.form->records().bestTimes().records().at(BestTimes::builtInPicture());
     QCOMPARE(record.seconds, atWinningPress);
     QCOMPARE(game.form->game().winningSeconds(), atWinningPress);
@@ -383,7 +383,7 @@ void TestPlayerHelp::bestTimesSurviveRestart()
                                game.settings, game.dialog, QStringLiteral("/game")});
     const auto& records = second.records().bestTimes().records();
     QCOMPARE(int(records.size()), 1);
-    QCOMPARE(records.at(BestTimes::builtInPicture()).hits, int(game.form->game().HitCount()));
+    QCOMPARE(records.at(BestTimes::builtInPicture()).hits, int(game.form->game().hits()));
     // the settings file was never touched by it
     QVERIFY(!QFile::exists(settingsFile) || !QFile(settingsFile).readAll().contains("hits"));
 }

@@ -81,7 +81,7 @@ void TestWindowFrame::keysStillReachTheBoard()
     const auto before = g.form->game().solverPosition();
     for (int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
         QTest::keyClick(g.form->Picture1(), Qt::Key(key));
-    QCOMPARE(g.form->game().HitCount(), int16_t(4));
+    QCOMPARE(g.form->game().hits(), int16_t(4));
     QVERIFY(g.form->game().solverPosition() == before);  // left then right, up then down
 }
 
