@@ -2,6 +2,8 @@
 #include "app/CommandLine.h"
 
 #include "platform/DataFolder.h"
+#include "solver/Dealer.h"
+#include "storage/SettingsEntries.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -52,9 +54,15 @@ CommandLine parseCommandLine(const QStringList& arguments)
                                   QStringLiteral("Print a random board exactly this many moves (1 to 64) from home, "
                                                  "row by row with 0 for the gap, and quit."),
                                   QStringLiteral("moves"));
+    const QCommandLineOption difficulty(
+        QStringLiteral("difficulty"),
+        QStringLiteral("Start with new games dealt exactly this many moves (1 to 64) from home, or \"designed\" "
+                       "for the game's own scrambles; kept as if chosen in the board's menu."),
+        QStringLiteral("moves"));
     parser.addOption(checkData);
     parser.addOption(solve);
     parser.addOption(deal);
+    parser.addOption(difficulty);
     parser.addOption(budget);
     parser.addOption(platform);
     parser.addOption(display);
@@ -90,6 +98,19 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.exitNow = true;
         result.exitCode = 1;
         return result;
+    }
+    if (parser.isSet(difficulty)) {
+        result.difficulty = settings::parseDifficulty(parser.value(difficulty), solver::kMaxDealMoves);
+        if (result.difficulty < 0) {
+            print(stderr, program + QStringLiteral(": --difficulty: \"%1\" is neither a number of moves from %2 to %3 "
+                                                   "nor \"designed\"\n")
+                              .arg(parser.value(difficulty))
+                              .arg(solver::kMinDealMoves)
+                              .arg(solver::kMaxDealMoves));
+            result.exitNow = true;
+            result.exitCode = 2;
+            return result;
+        }
     }
     result.checkData = parser.isSet(checkData);
     result.platform = parser.value(platform);

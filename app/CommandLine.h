@@ -10,6 +10,7 @@ struct CommandLine {
     bool checkData = false;  // start, say where the sounds were found, quit
     QString platform;        // Qt's -platform, honoured by the display check and passed on to Qt
     QString display;         // Qt's -display (X11), likewise
+    int difficulty = -1;     // --difficulty: 0 as designed, else a deal's moves; -1 when not given
     bool exitNow = false;    // --help, --version or a mistake: nothing more to do
     int exitCode = 0;
 };

@@ -17,6 +17,7 @@
 #include "platform/Services.h"
 #include "platform/Timers.h"
 #include "resources.h"
+#include "storage/SettingsEntries.h"
 #include "storage/SettingsStore.h"
 
 #include <QApplication>
@@ -81,6 +82,9 @@ int main(int argc, char* argv[])
     tobble::SystemRandom random;
     tobble::WindowStacking stacking;
     tobble::SettingsStore settings;
+    // A difficulty from the command line is kept as if chosen in the board's menu.
+    if (options.difficulty >= 0)
+        tobble::settings::writeDifficulty(settings, options.difficulty);
     tobble::ThreadPictureRunner pictureWorker;
     tobble::PictureService pictures(pictureWorker);
     pictures.setDevicePixelRatio(dpr);

@@ -12,7 +12,7 @@ constexpr int kDesignedDeal = 0;
 // The levels the board's menu offers, from the easiest; the command line takes any distance the
 // dealer supports.
 struct DifficultyLevel {
-    const char* name;  // the English source of the level's name
+    const char* name;  // the level's name (translated with the main window's texts)
     int moves;
 };
 constexpr std::array<DifficultyLevel, 4> kDifficultyLevels = {{

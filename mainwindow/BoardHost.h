@@ -54,6 +54,11 @@ public:
     virtual bool hasKeptGame() const = 0;
     virtual void resumeKeptGame() = 0;
 
+    // The difficulty of the next new game: 0 as designed, else the exact moves of a deal; choosing
+    // one keeps it in the settings.
+    virtual int difficulty() const = 0;
+    virtual void chooseDifficulty(int moves) = 0;
+
     // The picture the game is played with: its file (empty for the built-in picture or none),
     // and whether the frame shows a picture at all.
     virtual QString pictureFile() const = 0;

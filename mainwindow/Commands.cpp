@@ -1,12 +1,15 @@
 // The window's keys, the board's menu and what each command does.
 #include "mainwindow/Commands.h"
 
+#include "game/Difficulty.h"
+
 #include "game/Game.h"
 #include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/HintController.h"
 
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
@@ -107,8 +110,11 @@ std::unique_ptr<QMenu> WindowCommands::boardMenu()
     });
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const CommandRow* row = entries[i];
-        if (i > 0 && row->menu.section != entries[i - 1]->menu.section)
+        if (i > 0 && row->menu.section != entries[i - 1]->menu.section) {
+            if (entries[i - 1]->menu.section == PlaySection)
+                addDifficultyMenu(*menu);
             menu->addSeparator();
+        }
         const char* caption = row->pausedCaption && m_host.isPaused() ? row->pausedCaption : row->caption;
         QAction* action = menu->addAction(windowText(caption), this, [this, id = row->id] { run(id); });
         action->setObjectName(QLatin1String(row->name) + QLatin1String("Action"));
@@ -116,6 +122,44 @@ std::unique_ptr<QMenu> WindowCommands::boardMenu()
         action->setEnabled(enabled(row->offered));
     }
     return menu;
+}
+
+void WindowCommands::addDifficultyMenu(QMenu& menu)
+{
+    // The deal of the next new game: as designed, or a level exactly so many moves from home.
+    QMenu* levels = menu.addMenu(windowText(QT_TRANSLATE_NOOP("Form1", "Difficulty")));
+    levels->setObjectName(QStringLiteral("DifficultyMenu"));
+    levels->menuAction()->setObjectName(QStringLiteral("DifficultyAction"));
+    auto* group = new QActionGroup(levels);
+    const auto add = [&](const QString& text, int moves) {
+        QAction* choice = levels->addAction(text, this, [this, moves] { m_host.chooseDifficulty(moves); });
+        choice->setObjectName(QStringLiteral("Difficulty(%1)").arg(moves));
+        choice->setCheckable(true);
+        choice->setChecked(m_host.difficulty() == moves);
+        group->addAction(choice);
+    };
+    add(windowText(QT_TRANSLATE_NOOP("Form1", "As designed")), kDesignedDeal);
+    bool listed = m_host.difficulty() == kDesignedDeal;
+    for (const DifficultyLevel& level : kDifficultyLevels) {
+        add(difficultyName(level.moves), level.moves);
+        listed = listed || m_host.difficulty() == level.moves;
+    }
+    // A distance chosen on the command line that is none of the levels is shown checked too.
+    if (!listed)
+        add(difficultyName(m_host.difficulty()), m_host.difficulty());
+}
+
+// The levels' names, for the translations (game/ names them, in English).
+[[maybe_unused]] const char* const kLevelNames[] = {QT_TRANSLATE_NOOP("Form1", "Easy"), QT_TRANSLATE_NOOP("Form1", "Medium"),
+                                                    QT_TRANSLATE_NOOP("Form1", "Hard"), QT_TRANSLATE_NOOP("Form1", "Expert")};
+
+QString difficultyName(int moves)
+{
+    for (const DifficultyLevel& level : kDifficultyLevels)
+        if (level.moves == moves)
+            return windowText(QT_TRANSLATE_NOOP("Form1", "%1: %2 moves")).arg(windowText(level.name)).arg(moves);
+    return moves == kDesignedDeal ? windowText(QT_TRANSLATE_NOOP("Form1", "As designed"))
+                                  : windowText(QT_TRANSLATE_NOOP("Form1", "%1 moves")).arg(moves);
 }
 
 bool WindowCommands::eventFilter(QObject* watched, QEvent* event)

@@ -22,6 +22,8 @@ QKeySequence commandKey(const CommandRow& row);
 QList<QKeySequence> commandKeys(const CommandRow& row);
 // The tooltip of command-bar button `id` (it names the button's key); empty for none.
 QString commandToolTip(Command id);
+// A difficulty as the menu names it: "As designed", "Hard: 50 moves", "42 moves".
+QString difficultyName(int moves);
 
 class WindowCommands : public QObject {
     Q_OBJECT
@@ -41,6 +43,8 @@ protected:
 private:
     // Whether the board's menu lists the command, and whether it may be chosen now.
     bool listed(Offered offered) const;
+    // The "Difficulty" submenu: as designed and the levels, the chosen one checked.
+    void addDifficultyMenu(QMenu& menu);
     bool enabled(Offered offered) const;
 
     BoardHost& m_host;

@@ -128,6 +128,8 @@ Form1::Form1(Form1Services services, QWidget* parent)
     m_bestTimes = std::make_unique<BestTimesWindow>(*this, *m_records);
     m_commands = std::make_unique<WindowCommands>(*this, *m_hint, *m_bestTimes);
     createPlayExtras();
+    m_difficulty = settings::readDifficulty(m_services.settings, solver::kMaxDealMoves);
+    m_deals = std::make_unique<DealMaker>([this] { return m_hint->sharedTables(); });
     m_c->applyArt(this, m_services.startArt ? m_services.startArt() : StartArt::load(devicePixelRatioF()));
 }
 
@@ -181,6 +183,9 @@ void Form1::Form_Load()
     ws.blnBoardLoaded = true;
     m_c->Image1->setVisible(true);
     offerKeptGame();
+    // The first deal of a chosen difficulty is made while the player looks at the window.
+    if (m_difficulty > 0)
+        m_deals->prepare(m_difficulty);
     placeStartNote();
     m_startNote->show();
 }
@@ -596,6 +601,15 @@ void Form1::showFocusRing(QWidget* focused)
         target = nullptr;
     if (target != m_focusRing->target() || (target && !m_focusRing->isVisible()))
         m_focusRing->showOn(target);
+}
+
+void Form1::chooseDifficulty(int moves)
+{
+    m_difficulty = moves;
+    settings::writeDifficulty(m_services.settings, moves);
+    // The next new game's deal is made while this one is played.
+    if (moves > 0)
+        m_deals->prepare(moves);
 }
 
 void Form1::showHowToPlay()

@@ -7,6 +7,7 @@
 #include "game/Session.h"
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/BoardView.h"
+#include "mainwindow/DealMaker.h"
 #include "mainwindow/Form1Controls.h"
 #include "mainwindow/WindowState.h"
 #include "picturedialog/MainWindowHost.h"
@@ -155,6 +156,8 @@ public:
     void pressCommand(int16_t index) override { Image3_Click(index); }
     void showHowToPlay() override;
     QString pictureFile() const override { return PicFileName; }
+    int difficulty() const override { return m_difficulty; }
+    void chooseDifficulty(int moves) override;
     bool showsPicture() const override;
     void togglePause() override;
     bool isPaused() const override { return game().isPaused(); }
@@ -234,6 +237,8 @@ private:
     Form1Services m_services;
     Session m_session;
     WindowState ws;
+    int m_difficulty = 0;                 // of the next new game: 0 as designed, else a deal's moves
+    std::unique_ptr<DealMaker> m_deals;   // the next deal, made while a game is played
     bool m_unloaded = false;
     PictureService& pictures();
     std::unique_ptr<InPlacePictures> m_ownPictures;

@@ -80,6 +80,17 @@ void HintController::prepareTables()
     }).share();
 }
 
+std::shared_future<std::shared_ptr<const solver::PatternDatabase>> HintController::sharedTables()
+{
+    if (m_tables) {
+        std::promise<std::shared_ptr<const solver::PatternDatabase>> ready;
+        ready.set_value(m_tables);
+        return ready.get_future().share();
+    }
+    prepareTables();
+    return m_prepared;
+}
+
 bool HintController::tablesReady() const
 {
     return m_tables || (m_prepared.valid() && m_prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready

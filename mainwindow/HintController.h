@@ -41,6 +41,8 @@ public:
     // there are none to read, so that the first hint finds them ready.
     void prepareTables();
     bool tablesReady() const;
+    // The tables, on their way or ready, for whatever else needs the solver (the dealer).
+    std::shared_future<std::shared_ptr<const solver::PatternDatabase>> sharedTables();
 
     // Works out a hint for the board as it stands, on a worker thread; the answer flashes
     // when it comes. Does nothing to the game: no hit, no move, the clock runs on.

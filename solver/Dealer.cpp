@@ -90,8 +90,19 @@ std::optional<Deal> dealExactly(const PatternDatabase& tables, int moves, std::m
         if (avoid && tiles == *avoid)
             continue;
         deal.tiles = tiles;
+        deal.solution.assign(solution.presses.end() - std::ptrdiff_t(moves), solution.presses.end());
         return deal;
     }
+}
+
+std::vector<int16_t> scramblePresses(const Deal& deal)
+{
+    // Each press slides a tile into the gap, and pressing it again slides it back: the solution
+    // played backwards leads from the solved board to the deal.
+    std::vector<int16_t> presses;
+    for (auto it = deal.solution.rbegin(); it != deal.solution.rend(); ++it)
+        presses.push_back(int16_t(*it - 1));
+    return presses;
 }
 
 }  // namespace tobble::solver

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 namespace tobble::solver {
 
@@ -20,7 +21,12 @@ struct Deal {
     Tiles tiles{};
     int moves = 0;          // the shortest solution's length: exactly what was asked
     int boardsSolved = 0;   // how many random boards were solved to find it
+    std::vector<int> solution;  // a shortest solution: the tiles to press, `moves` of them
 };
+
+// The presses that scramble the solved board into `deal` before the player's eyes: its shortest
+// solution backwards, as tile indices (tile number - 1).
+std::vector<int16_t> scramblePresses(const Deal& deal);
 
 // A random board exactly `moves` moves from the solved one. A random board at least that far is
 // solved optimally and followed along its shortest solution until `moves` are left: every board

@@ -1,6 +1,8 @@
 // Reading stored values defensively: the file may have been edited by hand or damaged.
 #include "storage/SettingsEntries.h"
 
+#include <algorithm>
+
 namespace tobble::settings {
 
 int parseStoredInt(const QString& text, int fallback, int low, int high)
@@ -35,6 +37,26 @@ int readNumberColourValue(SettingsStore& store)
     const int green = component(kGreen);
     const int blue = component(kBlue);
     return colourValue(red, green, blue);
+}
+
+int parseDifficulty(const QString& text, int maxMoves)
+{
+    const QString t = text.trimmed();
+    if (t.compare(kDesigned, Qt::CaseInsensitive) == 0)
+        return 0;
+    bool ok = false;
+    const int moves = t.toInt(&ok, 10);
+    return ok && moves >= 1 && moves <= maxMoves ? moves : -1;
+}
+
+int readDifficulty(SettingsStore& store, int maxMoves)
+{
+    return std::max(0, parseDifficulty(store.read(kApp, kGame, kDifficulty, kDesigned), maxMoves));
+}
+
+void writeDifficulty(SettingsStore& store, int moves)
+{
+    store.write(kApp, kGame, kDifficulty, moves > 0 ? QString::number(moves) : kDesigned);
 }
 
 }  // namespace tobble::settings

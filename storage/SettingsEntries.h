@@ -23,6 +23,11 @@ inline const QString kRed = QStringLiteral("Red");
 inline const QString kGreen = QStringLiteral("Green");
 inline const QString kBlue = QStringLiteral("Blue");
 
+// The board's choice of deal: "designed" (the eleven scramble scripts) or a number of moves.
+inline const QString kGame = QStringLiteral("Game");
+inline const QString kDifficulty = QStringLiteral("Difficulty");
+inline const QString kDesigned = QStringLiteral("designed");
+
 // Text forms of the Booleans the dialog writes.
 inline const QString kTrue = QStringLiteral("True");
 inline const QString kFalse = QStringLiteral("False");
@@ -41,5 +46,12 @@ inline QColor colourFromValue(int value) { return QColor(value & 0xFF, (value >>
 
 // The tile-number colour as the main window reads it, each component 0 when missing.
 int readNumberColourValue(SettingsStore& store);
+
+// The chosen difficulty: 0 for as designed, else the exact number of moves of a deal (within
+// [1, maxMoves]); anything else stored reads as designed.
+int readDifficulty(SettingsStore& store, int maxMoves);
+void writeDifficulty(SettingsStore& store, int moves);
+// The text of a difficulty as stored and as the command line takes it; -1 for a text that is none.
+int parseDifficulty(const QString& text, int maxMoves);
 
 }  // namespace tobble::settings

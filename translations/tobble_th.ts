@@ -242,6 +242,38 @@
         <source>Slide a tile into the gap</source>
         <translation>เลื่อนชิ้นภาพเข้าช่องว่าง</translation>
     </message>
+    <message>
+        <source>Difficulty</source>
+        <translation>ความยาก</translation>
+    </message>
+    <message>
+        <source>As designed</source>
+        <translation>แบบดั้งเดิม</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>ง่าย</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>ยาก</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>ยากมาก</translation>
+    </message>
+    <message>
+        <source>%1: %2 moves</source>
+        <translation>%1: %2 ตา</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 ตา</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -6,11 +6,13 @@
 #include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
 #include "resources.h"
+#include "storage/SettingsEntries.h"
 #include "tests/support/GameFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -115,6 +117,8 @@ private slots:
     void menuFollowsTheTable();
     void howToPlayNamesEveryKey_data();
     void howToPlayNamesEveryKey();
+    void difficultyIsChosenAndKept_data();
+    void difficultyIsChosenAndKept();
 };
 
 void TestCommands::initTestCase()
@@ -196,8 +200,12 @@ void TestCommands::menuFollowsTheTable()
     });
     QStringList expected;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0 && rows[i]->menu.section != rows[i - 1]->menu.section)
+        if (i > 0 && rows[i]->menu.section != rows[i - 1]->menu.section) {
+            // The choice of difficulty closes the play section.
+            if (rows[i - 1]->menu.section == PlaySection)
+                expected << QStringLiteral("Difficulty [] DifficultyAction");
             expected << QStringLiteral("----");
+        }
         const char* caption = paused && rows[i]->pausedCaption ? rows[i]->pausedCaption : rows[i]->caption;
         expected << QStringLiteral("%1 [%2] %3Action").arg(QLatin1String(caption), QLatin1String(rows[i]->key),
                                                            QLatin1String(rows[i]->name));
@@ -235,6 +243,62 @@ void TestCommands::howToPlayNamesEveryKey()
     const QRegularExpression keyRow(QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                                         .arg(QRegularExpression::escape(keys), QRegularExpression::escape(says)));
     QCOMPARE(int(text.count(keyRow)), 1);
+}
+
+void TestCommands::difficultyIsChosenAndKept_data()
+{
+    QTest::addColumn<QString>("stored");   // what the settings hold at start
+    QTest::addColumn<int>("checked");      // the difficulty the menu shows checked
+    QTest::addColumn<QString>("entries");  // the menu's entries
+    QTest::addColumn<int>("choose");       // the entry then chosen
+    QTest::addColumn<QString>("kept");     // what the settings hold after
+
+    const QString levels = QStringLiteral("As designed|Easy: 20 moves|Medium: 35 moves|Hard: 50 moves|Expert: 60 moves");
+    QTest::newRow("the designed scramble by default") << QString() << 0 << levels << 50 << "50";
+    QTest::newRow("a level kept from before") << "35" << 35 << levels << 0 << "designed";
+    QTest::newRow("any distance from the command line") << "42" << 42 << levels + "|42 moves" << 60 << "60";
+    QTest::newRow("nonsense reads as designed") << "hard" << 0 << levels << 20 << "20";
+}
+
+// The board's menu offers the designed scramble and the levels, the chosen one checked; a choice
+// is kept in the settings and is the next window's.
+void TestCommands::difficultyIsChosenAndKept()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, checked);
+    QFETCH(QString, entries);
+    QFETCH(int, choose);
+    QFETCH(QString, kept);
+    GameFixture g;
+    if (!stored.isEmpty())
+        g.settings.write(settings::kApp, settings::kGame, settings::kDifficulty, stored);
+    Form1 form(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking, g.settings, g.dialog,
+                             QStringLiteral("/game")});
+    // The deal made meanwhile reads the tables the solver's tests keep, never the player's cache.
+    form.hint().setInstalledTablesPath(QString());
+    form.hint().setTablesPath(QDir::tempPath() + QStringLiteral("/tobble-tst-solver/pattern-tables.bin"));
+    form.Form_Load();
+    QCOMPARE(form.difficulty(), checked);
+    std::unique_ptr<QMenu> menu = form.commands().boardMenu();
+    auto* levels = menu->findChild<QMenu*>(QStringLiteral("DifficultyMenu"));
+    QVERIFY(levels);
+    QStringList texts;
+    QStringList ticked;
+    for (QAction* a : levels->actions()) {
+        texts << a->text();
+        if (a->isChecked())
+            ticked << a->objectName();
+    }
+    QCOMPARE(texts.join(QLatin1Char('|')), entries);
+    QCOMPARE(ticked, QStringList{QStringLiteral("Difficulty(%1)").arg(checked)});
+    auto* choice = levels->findChild<QAction*>(QStringLiteral("Difficulty(%1)").arg(choose));
+    QVERIFY(choice);
+    choice->trigger();
+    QCOMPARE(form.difficulty(), choose);
+    QCOMPARE(g.settings.read(settings::kApp, settings::kGame, settings::kDifficulty), kept);
+    Form1 next(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking, g.settings, g.dialog,
+                             QStringLiteral("/game")});
+    QCOMPARE(next.difficulty(), choose);
 }
 
 QTEST_MAIN(TestCommands)

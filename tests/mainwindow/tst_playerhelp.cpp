@@ -278,8 +278,9 @@ void TestPlayerHelp::noteStaysUntilTheBoardChanges()
 
 void TestPlayerHelp::boardMenu()
 {
-    // The board's menu offers Hint, Best times, Undo move, Pause, New Game, Change Image, How to
-    // play and Exit, and they act; the commands are worded as the buttons they stand for.
+    // The board's menu offers Hint, Best times, Undo move, Pause, the choice of difficulty, New Game,
+    // Change Image, How to play and Exit, and they act; the commands are worded as the buttons they
+    // stand for.
     GameFixture game;
     std::unique_ptr<QMenu> menu = game.form->commands().boardMenu();
     QStringList texts;
@@ -289,8 +290,8 @@ void TestPlayerHelp::boardMenu()
             texts << a->text();
             actions[a->text()] = a;
         }
-    QCOMPARE(texts, (QStringList{"Hint", "Best times", "Undo move", "Pause", "New Game", "Change Image", "How to play",
-                                 "Exit"}));
+    QCOMPARE(texts, (QStringList{"Hint", "Best times", "Undo move", "Pause", "Difficulty", "New Game", "Change Image",
+                                 "How to play", "Exit"}));
     // no game in play: nothing to undo or pause
     QVERIFY(!actions["Undo move"]->isEnabled());
     QVERIFY(!actions["Pause"]->isEnabled());

@@ -54,6 +54,17 @@ void TestDealer::dealIsExactlyThatFar()
     const Solution proof = solve(db_, deal->tiles);
     QVERIFY(proof.optimal);
     QCOMPARE(int(proof.presses.size()), moves);
+    // Its solution solves it, and the scramble's presses lead from the solved board to it.
+    Tiles solved = deal->tiles;
+    QVERIFY(applyPresses(solved, deal->solution));
+    QCOMPARE(solved, goalTiles());
+    Tiles scrambled = goalTiles();
+    std::vector<int> presses;
+    for (int16_t index : scramblePresses(*deal))
+        presses.push_back(index + 1);
+    QCOMPARE(int(presses.size()), moves);
+    QVERIFY(applyPresses(scrambled, presses));
+    QCOMPARE(scrambled, deal->tiles);
 }
 
 void TestDealer::outOfRangeIsRefused_data()

@@ -1,0 +1,46 @@
+// Deals the next game of the chosen difficulty in the background while a game is played, so that
+// New Game never waits for the solver in practice.
+#pragma once
+
+#include "solver/Dealer.h"
+#include "solver/PatternDatabase.h"
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <optional>
+#include <random>
+
+namespace tobble {
+
+using SharedTables = std::shared_future<std::shared_ptr<const solver::PatternDatabase>>;
+
+class DealMaker {
+public:
+    // `tables` hands over the solver's tables (on their way or ready) when the first deal is asked for.
+    explicit DealMaker(std::function<SharedTables()> tables);
+    ~DealMaker();
+    DealMaker(const DealMaker&) = delete;
+    DealMaker& operator=(const DealMaker&) = delete;
+
+    // Starts dealing a game of exactly `moves` moves, unless one is ready or on its way already.
+    void prepare(int moves);
+    // The deal of `moves` moves when it is ready (the next one then starts); nothing while it is
+    // still being dealt, or when the solver's tables cannot be had (`failed`).
+    std::optional<solver::Deal> take(int moves);
+    bool failed() const { return m_failed; }
+
+private:
+    void stop();
+
+    std::function<SharedTables()> m_tables;
+    std::mt19937_64 m_random;
+    int m_moves = 0;
+    std::future<std::optional<solver::Deal>> m_next;
+    std::shared_ptr<std::atomic<bool>> m_cancel;
+    std::optional<solver::Tiles> m_last;  // never the same deal twice in a row
+    bool m_failed = false;
+};
+
+}  // namespace tobble
