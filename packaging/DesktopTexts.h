@@ -9,6 +9,7 @@ static const char* const kDesktopTexts[] = {
     QT_TRANSLATE_NOOP("Desktop", "Sliding Picture Puzzle"),
     QT_TRANSLATE_NOOP("Desktop", "Slide the tiles back into a picture"),
     QT_TRANSLATE_NOOP("Desktop", "puzzle;sliding;tiles;fifteen;15;picture;jigsaw;"),
+    QT_TRANSLATE_NOOP("Desktop", "Hard game (50 moves)"),
     // the metainfo
     QT_TRANSLATE_NOOP("Desktop", "A 4 x 4 sliding puzzle of fifteen tiles and one gap. The tiles carry the pieces of a picture, and their numbers if you like: slide them back until the picture is whole."),
     QT_TRANSLATE_NOOP("Desktop", "The board is scrambled before your eyes when a new game starts"),

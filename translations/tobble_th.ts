@@ -55,6 +55,10 @@
         <source>Choosing a picture and the colour of the numbers</source>
         <translation>การเลือกภาพและสีของตัวเลข</translation>
     </message>
+    <message>
+        <source>Hard game (50 moves)</source>
+        <translation>เกมยาก (50 ตา)</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
