@@ -1,6 +1,7 @@
 # Runs tobble-puzzle --difficulty VALUE (with --check-data, which starts the game and quits) and
 # checks its exit status (STATUS), its output (EXPECT) and, when it starts, the difficulty kept in
 # the settings (KEPT) as the board's menu would keep it.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ExpectRun.cmake)
 set(config "${WORK}/config")
 file(REMOVE_RECURSE "${config}")
 file(MAKE_DIRECTORY "${config}")
@@ -8,12 +9,7 @@ set(ENV{XDG_CONFIG_HOME} "${config}")
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND ${GAME} --difficulty ${VALUE} --check-data RESULT_VARIABLE status OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
-if(NOT status EQUAL STATUS)
-  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout: ${out}\nstderr: ${err}")
-endif()
-if(NOT "${out}${err}" MATCHES "${EXPECT}")
-  message(FATAL_ERROR "output does not match '${EXPECT}'\nstdout: ${out}\nstderr: ${err}")
-endif()
+expect_run("${status}" "${out}" "${err}")
 set(ini "${config}/V15Uzediz/V15Uzediz.ini")
 if(KEPT)
   file(READ "${ini}" settings)
