@@ -7,13 +7,31 @@
 
 namespace tobble {
 
+namespace {
+
+std::vector<int16_t> tileIndices(const std::vector<int>& tiles)
+{
+    std::vector<int16_t> indices;
+    for (int tile : tiles)
+        indices.push_back(int16_t(tile - 1));
+    return indices;
+}
+
+}  // namespace
+
 bool operator==(const GameState& a, const GameState& b)
 {
     return a.board == b.board && a.hits == b.hits && a.on == b.on
         && a.completionArmed == b.completionArmed && a.startTime == b.startTime
-        && a.scramble == b.scramble && a.replayStep == b.replayStep && a.winTime == b.winTime
+        && a.scramble == b.scramble && a.replayStep == b.replayStep && a.difficulty == b.difficulty
+        && a.shortest == b.shortest && a.winTime == b.winTime
         && a.elapsedBefore == b.elapsedBefore && a.pausedSeconds == b.pausedSeconds && a.pausedAt == b.pausedAt
         && a.hints == b.hints && a.undos == b.undos && a.trail == b.trail;
+}
+
+std::vector<int16_t> dealPresses(const std::vector<int>& solution)
+{
+    return tileIndices(std::vector<int>(solution.rbegin(), solution.rend()));
 }
 
 void Game::beginScramble(float now)
@@ -27,7 +45,10 @@ void Game::beginScramble(float now)
     // Every replay starts from its first press.
     m_s.replayStep = 0;
     m_s.winTime = -1;
-    // Nothing of the last game carries over: no pause, hints, undos or moves to take back.
+    // Nothing of the last game carries over: no pause, hints, undos or moves to take back, no
+    // difficulty until the new presses are set.
+    m_s.difficulty = kDesignedDeal;
+    m_s.shortest = 0;
     m_s.elapsedBefore = 0;
     m_s.pausedSeconds = 0;
     m_s.pausedAt = -1;
@@ -38,14 +59,25 @@ void Game::beginScramble(float now)
 
 void Game::setScramble(const ScrambleScript& moves)
 {
-    for (int i = 0; i < kScriptLength; ++i)
-        m_s.scramble[static_cast<std::size_t>(i + 1)] = moves[static_cast<std::size_t>(i)];
+    setScramble(std::vector<int16_t>(moves.begin(), moves.end()), kDesignedDeal, 0);
+}
+
+void Game::setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest)
+{
+    m_s.scramble = presses;
+    m_s.difficulty = difficulty;
+    m_s.shortest = shortest;
+}
+
+int16_t Game::scrambleMove(int step) const
+{
+    return step >= 1 && step <= scrambleLength() ? m_s.scramble[std::size_t(step - 1)] : int16_t(-1);
 }
 
 ReplayTick Game::nextReplayStep()
 {
     m_s.replayStep = static_cast<int16_t>(m_s.replayStep + 1);
-    if (m_s.replayStep == kScriptLength + 1) {
+    if (m_s.replayStep > scrambleLength()) {
         // The scramble's presses were hits like any other; play starts from none, and from now
         // on a solved board finishes the game.
         m_s.replayStep = 0;

@@ -3,6 +3,7 @@
 
 #include "board/Board.h"
 #include "board/ScrambleScripts.h"
+#include "game/Difficulty.h"
 #include "solver/Puzzle.h"
 
 #include <array>
@@ -21,8 +22,10 @@ struct GameState {
     bool on = false;
     bool completionArmed = false;  // the completion test is armed: the scramble has played out
     int32_t startTime = 0;          // whole seconds since midnight when the last scramble began
-    std::array<int16_t, kScriptLength + 1> scramble = {};  // the scramble's presses, 1..49
+    std::vector<int16_t> scramble;  // the scramble's presses in order (tile indices): 49 designed, 1..64 dealt
     int16_t replayStep = 0;         // the last press of the scramble made, 0 before the first
+    int difficulty = 0;             // kDesignedDeal (one of the scripts), or the moves of a deal
+    int shortest = 0;               // the shortest solution of the board play began from; 0 unknown
     float winTime = -1;             // time of day of the press that finished the game; -1 until then
     double elapsedBefore = 0;       // clock seconds the game had when it was resumed from an earlier run
     double pausedSeconds = 0;       // seconds spent paused, which the clock does not count
@@ -65,6 +68,10 @@ struct SavedPlay {
     std::vector<int> trail;
 };
 
+// The presses that deal a board from the solved one, given the board's shortest solution (tile
+// numbers, as the solver gives it): the solution pressed backwards, as tile indices.
+std::vector<int16_t> dealPresses(const std::vector<int>& solution);
+
 // A game: the window asks it what an event does and draws what comes back. Times are times of
 // day in seconds, as the clock service reads them.
 class Game {
@@ -80,7 +87,13 @@ public:
     bool completionArmed() const { return m_s.completionArmed; }
     int32_t startTime() const { return m_s.startTime; }
     int16_t replayStep() const { return m_s.replayStep; }
-    int16_t scrambleMove(int step) const { return m_s.scramble[static_cast<std::size_t>(step)]; }
+    // The scramble's press at `step` (1 for the first), -1 past its end; how many it makes.
+    int16_t scrambleMove(int step) const;
+    int scrambleLength() const { return static_cast<int>(m_s.scramble.size()); }
+    // kDesignedDeal, or the number of moves of the deal this game was dealt; the shortest
+    // solution of the board play began from (the deal's moves; 0 when unknown).
+    int difficulty() const { return m_s.difficulty; }
+    int shortest() const { return m_s.shortest; }
     // The scramble has played out and the game is not finished: the player's moves count.
     bool isInPlay() const { return m_s.on && m_s.completionArmed; }
 
@@ -92,8 +105,10 @@ public:
     // tile home, the completion test unarmed, the clock counting from the whole second nearest
     // `now`, the replay ready for its first press.
     void beginScramble(float now);
-    // The presses the replay will make, in order.
+    // The presses the replay will make, in order: one of the designed scripts, or a deal's
+    // presses (dealPresses) with its difficulty and shortest solution.
     void setScramble(const ScrambleScript& moves);
+    void setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest);
     // The replay moves on one step.
     ReplayTick nextReplayStep();
     // The player (or the replay) presses tile `index` at `now`: one hit, and the tile slides into

@@ -78,6 +78,11 @@ void Session::setScramble(const ScrambleScript& script)
     m_game.setScramble(script);
 }
 
+void Session::setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest)
+{
+    m_game.setScramble(presses, difficulty, shortest);
+}
+
 Session::Beat Session::replayNow(float now)
 {
     Beat beat;

@@ -66,9 +66,13 @@ public:
     Effects commandPressed(float now);
     // New Game: a pause asked for is called off, the kept game is given up, the scramble is armed.
     Effects newGame();
-    // The scramble starts at `now` from the solved board; its presses come from `script`.
+    // The scramble starts at `now` from the solved board; its presses come from one of the
+    // designed scripts, or are a deal's (dealPresses: any number from 1 to 64) with its
+    // difficulty and the shortest solution of the board it deals. Either way the replay presses
+    // them 60 ms apart and play begins after the last.
     void beginScramble(float now);
     void setScramble(const ScrambleScript& script);
+    void setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest);
     // The replay's timer says "now": the next press, a rest, or the end of the scramble (then a
     // pause that waited for it begins). `tile` is the tile to press; `nextMs` when to say "now"
     // again (0: the replay is over).

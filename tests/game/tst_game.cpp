@@ -1,14 +1,19 @@
 // One game without any window: presses, hits, the scramble's replay, completion and the clock.
 #include "game/Game.h"
 #include "game/GameClock.h"
+#include "Walks.h"
 
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 
 using namespace tobble;
+using tobble::testing::walkFromHome;
+using tobble::testing::walkEnd;
+using tobble::testing::solutionOf;
 
 Q_DECLARE_METATYPE(tobble::GridPos)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -146,26 +151,46 @@ void TestGame::pressWithoutGameChangesNothing()
 
 void TestGame::scrambleReplaysScript_data()
 {
-    QTest::addColumn<int>("script");
+    QTest::addColumn<int>("script");     // one of the designed scripts, or -1 for a deal
+    QTest::addColumn<std::vector<int>>("walk");  // a deal's presses from home (tile numbers)
     QTest::addColumn<GridPos>("gap");
     static const GridPos gaps[] = {{1, 2}, {2, 1}, {2, 2}, {3, 3}, {3, 2}, {4, 1}, {2, 1}, {2, 3}, {3, 2}, {4, 3}, {1, 4}};
     for (int k = 0; k < kScriptCount; ++k)
-        QTest::newRow(qPrintable(QStringLiteral("script %1").arg(k))) << k << gaps[k];
+        QTest::newRow(qPrintable(QStringLiteral("script %1").arg(k))) << k << std::vector<int>{} << gaps[k];
+    for (int moves : {1, 2, 17, 49, 64}) {
+        const std::vector<int> walk = walkFromHome(moves);
+        const solver::Tiles end = walkEnd(walk);
+        const int cell = int(std::find(end.begin(), end.end(), 0) - end.begin());
+        QTest::newRow(qPrintable(QStringLiteral("a deal of %1").arg(moves)))
+            << -1 << walk << GridPos{int16_t(cell / 4 + 1), int16_t(cell % 4 + 1)};
+    }
 }
 
-// The replay makes the script's 49 presses in order, counting them as hits, then play starts
-// from no hits with the completion test armed.
+// The replay makes the scramble's presses in order (a script's 49, a deal's from 1 to 64),
+// counting them as hits, then play starts from no hits with the completion test armed. A deal
+// is its board's solution pressed backwards from home: it ends on that board.
 void TestGame::scrambleReplaysScript()
 {
     QFETCH(int, script);
+    QFETCH(std::vector<int>, walk);
     QFETCH(GridPos, gap);
+    const int moves = int(walk.size());
     Game game;
     game.beginScramble(500.0f);
-    game.setScramble(kScrambleScripts[std::size_t(script)]);
-    for (int step = 1; step <= kScriptLength; ++step) {
+    std::vector<int16_t> presses;
+    if (script >= 0) {
+        const ScrambleScript& designed = kScrambleScripts[std::size_t(script)];
+        presses.assign(designed.begin(), designed.end());
+        game.setScramble(designed);
+    } else {
+        presses = dealPresses(solutionOf(walk));
+        game.setScramble(presses, moves, moves);
+    }
+    QCOMPARE(game.scrambleLength(), script >= 0 ? kScriptLength : moves);
+    for (int step = 1; step <= game.scrambleLength(); ++step) {
         const ReplayTick tick = game.nextReplayStep();
         QVERIFY(!tick.finished);
-        QCOMPARE(tick.tile, kScrambleScripts[std::size_t(script)][std::size_t(step - 1)]);
+        QCOMPARE(tick.tile, presses[std::size_t(step - 1)]);
         QCOMPARE(game.replayStep(), int16_t(step));
         game.pressTile(tick.tile, 500.0f);
         QCOMPARE(game.hits(), int16_t(step));
@@ -179,6 +204,10 @@ void TestGame::scrambleReplaysScript()
     QVERIFY(game.isInPlay());
     QCOMPARE(game.board().EmptyPos, gap);
     QVERIFY(!game.board().allHome());
+    QCOMPARE(game.difficulty(), script >= 0 ? kDesignedDeal : moves);
+    QCOMPARE(game.shortest(), script >= 0 ? 0 : moves);
+    if (script < 0)
+        QVERIFY(game.solverPosition() == walkEnd(walk));
 }
 
 // Script 8 passes through the solved board after its second press: that is no finish.
@@ -290,7 +319,7 @@ void TestGame::copiesCompareAndRestore()
     changed.startTime += 1;
     QVERIFY(Game(changed) != original);
     changed = original.state();
-    changed.scramble[49] = 0;
+    changed.scramble.back() = 0;
     QVERIFY(Game(changed) != original);
 }
 

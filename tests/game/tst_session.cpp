@@ -1,6 +1,7 @@
 // A game's phase without any window: what each action does in each phase, and what the window
 // is told to draw, in order.
 #include "game/Session.h"
+#include "Walks.h"
 
 #include <QTest>
 #include <functional>
@@ -189,6 +190,7 @@ private slots:
     void actions();
     void hintsAndKeysFollowThePhase_data();
     void hintsAndKeysFollowThePhase();
+    void replayKeepsItsBeat_data();
     void replayKeepsItsBeat();
     void keptGameRules();
     void finishGivesUpWhatWasKept();
@@ -289,15 +291,32 @@ void TestSession::hintsAndKeysFollowThePhase()
     QCOMPARE(s.arrowKeysPlay(), keys);
 }
 
+void TestSession::replayKeepsItsBeat_data()
+{
+    QTest::addColumn<int>("moves");  // a deal's, or 0 for script 3 as designed
+    QTest::newRow("script 3") << 0;
+    QTest::newRow("a deal of one move") << 1;
+    QTest::newRow("a deal of 20 moves") << 20;
+    QTest::newRow("a deal of 64 moves") << 64;
+}
+
+// Press, a short rest, a longer one: 60 ms from press to press; play begins after the last, the
+// 49th of a designed script or the deal's own last, its hits from zero.
 void TestSession::replayKeepsItsBeat()
 {
-    // Press, a short rest, a longer one: 60 ms from press to press; play begins after the 49th.
+    QFETCH(int, moves);
+    const std::vector<int16_t> expected = moves == 0
+        ? std::vector<int16_t>(kScrambleScripts[3].begin(), kScrambleScripts[3].end())
+        : dealPresses(tobble::testing::solutionOf(tobble::testing::walkFromHome(moves)));
     Session s;
     s.commandPressed(kNow);
     QCOMPARE(effectNames(s.newGame()), QStringLiteral("StartScramble"));
     QCOMPARE(s.phase(), Phase::Scrambling);
     s.beginScramble(kNow);
-    s.setScramble(kScrambleScripts[3]);
+    if (moves == 0)
+        s.setScramble(kScrambleScripts[3]);
+    else
+        s.setScramble(expected, moves, moves);
     int presses = 0;
     for (;;) {
         Session::Beat press = s.replayNow(kNow);
@@ -306,7 +325,8 @@ void TestSession::replayKeepsItsBeat()
             break;
         }
         QCOMPARE(effectNames(press.effects), QStringLiteral("ReplayPress"));
-        QCOMPARE(press.tile, kScrambleScripts[3][std::size_t(presses)]);
+        QVERIFY(presses < int(expected.size()));
+        QCOMPARE(press.tile, expected[std::size_t(presses)]);
         QCOMPARE(press.nextMs, Session::kAfterPressMs);
         TilePress done;
         s.press(press.tile, PressBy::Program, kNow, done);
@@ -315,10 +335,12 @@ void TestSession::replayKeepsItsBeat()
         QCOMPARE(effectNames(rest.effects), QStringLiteral("ReplayRest"));
         QCOMPARE(rest.nextMs, Session::kRestMs);
     }
-    QCOMPARE(presses, kScriptLength);
+    QCOMPARE(presses, moves == 0 ? kScriptLength : moves);
     QCOMPARE(Session::kAfterPressMs + Session::kRestMs, 60);
     QCOMPARE(s.phase(), Phase::Playing);
     QCOMPARE(s.game().hits(), int16_t(0));  // the scramble's presses are not the player's
+    QCOMPARE(s.game().difficulty(), moves);
+    QCOMPARE(s.game().shortest(), moves);
     QVERIFY(s.replayNow(kNow).effects.empty());  // a late tick of the timer does nothing
 }
 
