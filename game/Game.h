@@ -21,18 +21,22 @@ struct GameState {
     int16_t hits = 0;
     bool on = false;
     bool completionArmed = false;  // the completion test is armed: the scramble has played out
-    int32_t startTime = 0;          // whole seconds since midnight when the last scramble began
+    int32_t startTime = 0;          // whole seconds since midnight when the clock last started (scramble, restart, resume)
     std::vector<int16_t> scramble;  // the scramble's presses in order (tile indices): 49 designed, 1..64 dealt
     int16_t replayStep = 0;         // the last press of the scramble made, 0 before the first
     int difficulty = 0;             // kDesignedDeal (one of the scripts), or the moves of a deal
     int shortest = 0;               // the shortest solution of the board play began from; 0 unknown
+    Board start;                    // the board play began from (after the scramble): restart's board
     float winTime = -1;             // time of day of the press that finished the game; -1 until then
     double elapsedBefore = 0;       // clock seconds the game had when it was resumed from an earlier run
     double pausedSeconds = 0;       // seconds spent paused, which the clock does not count
     float pausedAt = -1;            // time of day the pause began; -1 when the game is not paused
     int16_t hints = 0;
     int16_t undos = 0;
+    int16_t redos = 0;
+    int16_t restarts = 0;
     std::vector<int16_t> trail;     // the tiles the player moved since play began, oldest first
+    std::vector<int16_t> redo;      // the tiles undo moved back, the last undone last: redo's next
 };
 
 bool operator==(const GameState& a, const GameState& b);
@@ -128,6 +132,17 @@ public:
     // the start of play.
     bool canUndo() const { return isInPlay() && !isPaused() && !m_s.trail.empty(); }
     TilePress undo(float now);
+    // Redo takes back an undo: the tile the last undo moved goes forward again, a move like any
+    // other (one hit, and it may finish the game). A new move of the player's leaves nothing to
+    // redo. Only in play and not paused.
+    bool canRedo() const { return isInPlay() && !isPaused() && !m_s.redo.empty(); }
+    TilePress redo(float now);
+
+    // Restart: the same game again from the board play began from, with no hits, the clock from
+    // zero at `now`, nothing to undo or redo and no pause; the hints and undos made stay counted.
+    // Only a game in play, paused or not; false when nothing changed.
+    bool canRestart() const { return isInPlay(); }
+    bool restart(float now);
 
     // A hint was shown for this game.
     void hintShown() { m_s.hints = nextHitCount(m_s.hints); }
@@ -152,6 +167,11 @@ public:
 private:
     // Tile `index` slides into the gap if it lies beside it, for one hit.
     TilePress slide(int16_t index, float now);
+    // The last tile of `from` (the trail for undo, the undone moves for redo) slides again and goes
+    // onto `to`, counted in `count`.
+    TilePress slideLast(std::vector<int16_t>& from, std::vector<int16_t>& to, int16_t& count, float now);
+    // The clock reads `seconds` at `now` and runs on from there.
+    void setClock(float now, double seconds);
 
     GameState m_s;
 };

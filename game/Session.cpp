@@ -134,6 +134,32 @@ Effects Session::undo(float now, TilePress& done)
     return {Effect::Press};
 }
 
+Effects Session::redo(float now, TilePress& done)
+{
+    done = TilePress{};
+    if (!canRedo())
+        return {};
+    done = m_game.redo(now);
+    return {Effect::Press};
+}
+
+bool Session::canRestart() const
+{
+    const Phase p = phase();
+    return (p == Phase::Playing || p == Phase::Paused) && m_game.canRestart();
+}
+
+Effects Session::restart(float now)
+{
+    if (!canRestart())
+        return {};
+    // The board is uncovered before it is drawn again.
+    Effects effects = m_game.isPaused() ? goOn(now) : Effects{};
+    m_game.restart(now);
+    effects.push_back(Effect::Restart);
+    return effects;
+}
+
 Effects Session::finish()
 {
     m_game.complete();

@@ -36,6 +36,24 @@ Game scrambled(int script, float now = 36000.0f)
     return game;
 }
 
+// Plays a deal's whole scramble: the walk's board, dealt as a game of `moves` moves.
+Game dealt(int moves, float now = 36000.0f)
+{
+    Game game;
+    game.beginScramble(now);
+    game.setScramble(dealPresses(solutionOf(walkFromHome(moves))), moves, moves);
+    for (ReplayTick tick = game.nextReplayStep(); !tick.finished; tick = game.nextReplayStep())
+        game.pressTile(tick.tile, now);
+    return game;
+}
+
+// The tile an arrow key slides, trying `first` and then its opposite.
+int16_t slidable(const Game& game, int16_t first, int16_t opposite)
+{
+    const int16_t tile = game.board().tileForKey(first);
+    return tile >= 0 ? tile : game.board().tileForKey(opposite);
+}
+
 // A tile number that does not lie beside the gap.
 int awayFromGap(const solver::Tiles& tiles)
 {
@@ -71,9 +89,10 @@ private slots:
     // pause, undo, a game kept between runs
     void pauseStopsTheClock();
     void pausedPressesDoNothing();
-    void undoTakesBackTheLastMove();
-    void undoOnlyInPlay_data();
-    void undoOnlyInPlay();
+    void undoAndRedoWalkTheMoves();
+    void undoRedoAndRestartOnlyInPlay_data();
+    void undoRedoAndRestartOnlyInPlay();
+    void restartGoesBackToTheStart();
     void keptGameReadsBackEqual();
     void keptGameRefused_data();
     void keptGameRefused();
@@ -231,14 +250,27 @@ void TestGame::noCompletionDuringReplay()
 void TestGame::beginScrambleStartsAfresh()
 {
     Game game = scrambled(3);
-    game.pressTile(game.board().tileForKey(KeyDown) >= 0 ? game.board().tileForKey(KeyDown)
-                                                         : game.board().tileForKey(KeyUp), 0);
+    game.pressTile(slidable(game, KeyDown, KeyUp), 0);
     game.nextReplayStep();  // a replay cut short part-way leaves its step behind
     game.complete();
     game.beginScramble(1000.5f);
     QVERIFY(game.isOn());
     QVERIFY(!game.completionArmed());
     QVERIFY(game.board().allHome());
+    // Nor does a deal's difficulty, its restarts, or what it could redo.
+    Game deal = dealt(12);
+    deal.pressTile(slidable(deal, KeyDown, KeyUp), 0);
+    QVERIFY(deal.restart(1.0f));
+    deal.pressTile(slidable(deal, KeyLeft, KeyRight), 2.0f);
+    deal.undo(3.0f);
+    QVERIFY(deal.canRedo());
+    deal.beginScramble(1000.5f);
+    deal.setScramble(kScrambleScripts[3]);
+    QCOMPARE(deal.difficulty(), kDesignedDeal);
+    QCOMPARE(deal.shortest(), 0);
+    QCOMPARE(deal.state().restarts, int16_t(0));
+    QCOMPARE(deal.state().undos, int16_t(0));
+    QVERIFY(deal.state().redo.empty() && deal.state().trail.empty());
     QCOMPARE(game.board().EmptyPos, (GridPos{4, 4}));
     QCOMPARE(game.replayStep(), int16_t(0));
     QCOMPARE(game.startTime(), int32_t(1000));  // the nearest whole second, a half to the even one
@@ -312,8 +344,7 @@ void TestGame::copiesCompareAndRestore()
     Game copy = original;
     QVERIFY(copy == original);
     QVERIFY(Game(original.state()) == original);
-    copy.pressTile(copy.board().tileForKey(KeyLeft) >= 0 ? copy.board().tileForKey(KeyLeft)
-                                                         : copy.board().tileForKey(KeyRight), 0);
+    copy.pressTile(slidable(copy, KeyLeft, KeyRight), 0);
     QVERIFY(copy != original);
     GameState changed = original.state();
     changed.startTime += 1;
@@ -385,8 +416,7 @@ void TestGame::pausedPressesDoNothing()
     const Game before = game;
     QVERIFY(game.pause(36001.0f));
     const GameState paused = game.state();
-    const int16_t tile = game.board().tileForKey(KeyLeft) >= 0 ? game.board().tileForKey(KeyLeft)
-                                                               : game.board().tileForKey(KeyRight);
+    const int16_t tile = slidable(game, KeyLeft, KeyRight);
     QVERIFY(!game.pressTile(tile, 36002.0f).counted);
     QVERIFY(!game.undo(36002.0f).counted);
     QVERIFY(game.state() == paused);
@@ -394,8 +424,9 @@ void TestGame::pausedPressesDoNothing()
 }
 
 // Undo slides the last moved tile back, counts a hit, and walks back move by move to the
-// position play began from, and no further.
-void TestGame::undoTakesBackTheLastMove()
+// position play began from, and no further. Redo walks forward again through the same boards,
+// a hit each, until nothing undone is left; a new move leaves nothing to redo.
+void TestGame::undoAndRedoWalkTheMoves()
 {
     Game game = scrambled(2);
     const Board start = game.board();
@@ -414,6 +445,7 @@ void TestGame::undoTakesBackTheLastMove()
     QCOMPARE(game.hits(), int16_t(hitsBefore + 1));
     QVERIFY(game.board() == seen.back());
     QVERIFY(seen.size() >= 3);
+    const std::vector<int16_t> played = game.state().trail;
     for (std::size_t back = seen.size() - 1; back > 0; --back) {
         QVERIFY(game.canUndo());
         const int16_t hits = game.hits();
@@ -428,20 +460,55 @@ void TestGame::undoTakesBackTheLastMove()
     QVERIFY(!game.undo(36003.0f).counted);
     QCOMPARE(int(game.state().undos), int(seen.size() - 1));
     QVERIFY(game.hits() > hitsBefore);
+
+    for (std::size_t forward = 1; forward < seen.size(); ++forward) {
+        QVERIFY(game.canRedo());
+        const int16_t hits = game.hits();
+        const TilePress redone = game.redo(36004.0f);
+        QVERIFY(redone.counted);
+        QVERIFY(redone.move.moves());
+        QVERIFY(!redone.completes);
+        QCOMPARE(game.hits(), int16_t(hits + 1));
+        QVERIFY(game.board() == seen[forward]);
+        QVERIFY(game.canUndo());  // what was redone can be undone again
+    }
+    QVERIFY(!game.canRedo());
+    const int16_t hitsAfter = game.hits();
+    QVERIFY(!game.redo(36005.0f).counted);
+    QCOMPARE(game.hits(), hitsAfter);
+    QCOMPARE(game.state().trail, played);
+    QCOMPARE(int(game.state().redos), int(seen.size() - 1));
+
+    // A press away from the gap moves nothing and leaves the undone moves to redo; a move does not.
+    game.undo(36006.0f);
+    game.undo(36006.0f);
+    game.pressTile(int16_t(awayFromGap(game.solverPosition()) - 1), 36007.0f);
+    QVERIFY(game.canRedo());
+    QVERIFY(game.pressTile(slidable(game, KeyUp, KeyDown), 36008.0f).move.moves());
+    QVERIFY(!game.canRedo());
+    QVERIFY(game.state().redo.empty());
+    QVERIFY(!game.redo(36009.0f).counted);
 }
 
-void TestGame::undoOnlyInPlay_data()
+void TestGame::undoRedoAndRestartOnlyInPlay_data()
 {
     QTest::addColumn<QString>("state");
-    QTest::newRow("during the scramble") << "scrambling";
-    QTest::newRow("a new scramble after moves") << "new game";
-    QTest::newRow("after the finish") << "finished";
-    QTest::newRow("paused") << "paused";
+    QTest::addColumn<bool>("moves");     // undo and redo may move a tile
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("during the scramble") << "scrambling" << false << false;
+    QTest::newRow("a new scramble after moves") << "new game" << false << false;
+    QTest::newRow("after the finish") << "finished" << false << false;
+    QTest::newRow("paused") << "paused" << false << true;
+    QTest::newRow("in play") << "in play" << true << true;
 }
 
-void TestGame::undoOnlyInPlay()
+// With a move to undo and one to redo: what each may do in each state of the game; what may not
+// changes nothing.
+void TestGame::undoRedoAndRestartOnlyInPlay()
 {
     QFETCH(QString, state);
+    QFETCH(bool, moves);
+    QFETCH(bool, restarts);
     Game game;
     if (state == "scrambling") {
         game.beginScramble(36000.0f);
@@ -450,21 +517,71 @@ void TestGame::undoOnlyInPlay()
             game.pressTile(game.nextReplayStep().tile, 36000.0f);
     } else {
         game = scrambled(1);
-        const int16_t tile = game.board().tileForKey(KeyUp) >= 0 ? game.board().tileForKey(KeyUp)
-                                                                 : game.board().tileForKey(KeyDown);
-        game.pressTile(tile, 36001.0f);
+        game.pressTile(slidable(game, KeyUp, KeyDown), 36001.0f);
+        game.pressTile(slidable(game, KeyLeft, KeyRight), 36001.0f);
+        game.undo(36001.0f);
         QVERIFY(game.canUndo());
+        QVERIFY(game.canRedo());
         if (state == "new game")
             game.beginScramble(36002.0f);
         else if (state == "finished")
             game.complete();
-        else
+        else if (state == "paused")
             game.pause(36002.0f);
     }
+    QCOMPARE(game.canUndo(), moves);
+    QCOMPARE(game.canRedo(), moves);
+    QCOMPARE(game.canRestart(), restarts);
     const GameState before = game.state();
+    if (!moves) {
+        QVERIFY(!game.undo(36003.0f).counted);
+        QVERIFY(!game.redo(36003.0f).counted);
+        QVERIFY(game.state() == before);
+    }
+    QCOMPARE(game.restart(36004.0f), restarts);
+    if (!restarts)
+        QVERIFY(game.state() == before);
+}
+
+// Restart puts the board back where play began, with no hits and the clock from zero at that
+// moment, across midnight too; nothing to undo or redo and no pause; the hints and undos made
+// stay counted, and the game plays on to its finish from there.
+void TestGame::restartGoesBackToTheStart()
+{
+    Game game = dealt(30, 36000.0f);
+    const Board start = game.board();
+    for (int16_t key : {KeyUp, KeyLeft, KeyDown})
+        game.pressTile(slidable(game, key, KeyRight), 36010.0f);
+    game.hintShown();
+    game.undo(36011.0f);
+    QVERIFY(game.canRedo());
+    game.pause(36020.0f);
+    QVERIFY(game.restart(36030.5f));
+    QVERIFY(game.board() == start);
+    QCOMPARE(game.hits(), int16_t(0));
+    QVERIFY(game.isInPlay());
+    QVERIFY(!game.isPaused());
+    QCOMPARE(game.elapsedAt(36030.5f), 0.0);
+    QCOMPARE(game.elapsedAt(36035.5f), 5.0);
     QVERIFY(!game.canUndo());
-    QVERIFY(!game.undo(36003.0f).counted);
-    QVERIFY(game.state() == before);
+    QVERIFY(!game.canRedo());
+    QCOMPARE(game.state().restarts, int16_t(1));
+    QCOMPARE(game.state().undos, int16_t(1));
+    QCOMPARE(game.state().hints, int16_t(1));
+    QCOMPARE(game.difficulty(), 30);
+
+    game.pressTile(slidable(game, KeyLeft, KeyRight), 86390.0f);
+    QVERIFY(game.restart(86399.5f));
+    QVERIFY(game.board() == start);
+    QCOMPARE(game.elapsedAt(0.5f), 1.0);
+    QCOMPARE(game.state().restarts, int16_t(2));
+
+    // The deal's solution from the start finishes the game, at the clock since the restart.
+    int completions = 0;
+    for (int tile : solutionOf(walkFromHome(30)))
+        completions += game.pressTile(int16_t(tile - 1), 3.5f).completes ? 1 : 0;
+    QCOMPARE(completions, 1);
+    QCOMPARE(game.winningSeconds(), 4.0);
 }
 
 // A game kept at one run's end comes back in the next as it was: board, hits, clock, hints,
@@ -524,8 +641,7 @@ void TestGame::keptGameRefused()
 {
     QFETCH(QString, fault);
     Game game = scrambled(6);
-    const int16_t tile = game.board().tileForKey(KeyLeft) >= 0 ? game.board().tileForKey(KeyLeft)
-                                                               : game.board().tileForKey(KeyRight);
+    const int16_t tile = slidable(game, KeyLeft, KeyRight);
     game.pressTile(tile, 36001.0f);
     SavedPlay kept = game.saved(36002.0f);
     std::string problem;
