@@ -2,6 +2,7 @@
 #include "game/Game.h"
 
 #include "game/GameClock.h"
+#include "solver/Dealer.h"
 
 #include <cmath>
 
@@ -53,8 +54,8 @@ std::vector<int16_t> tileIndices(const std::vector<int>& tiles)
     return indices;
 }
 
-// Each tile of `moves`, from the last, can be pressed from `tiles` in turn: the moves undo would
-// make from there.
+// Each tile of `moves`, from the last, can be pressed from `tiles` in turn: the moves undo (or
+// redo) would make from there.
 bool fitsFromTheLast(solver::Tiles tiles, const std::vector<int>& moves)
 {
     return solver::applyPresses(tiles, std::vector<int>(moves.rbegin(), moves.rend()));
@@ -249,6 +250,12 @@ SavedPlay Game::saved(float now) const
     kept.hints = m_s.hints;
     kept.undos = m_s.undos;
     kept.trail = tileNumbers(m_s.trail);
+    kept.start = tilesOf(m_s.start);
+    kept.redo = tileNumbers(m_s.redo);
+    kept.difficulty = m_s.difficulty;
+    kept.shortest = m_s.shortest;
+    kept.restarts = m_s.restarts;
+    kept.redos = m_s.redos;
     return kept;
 }
 
@@ -257,27 +264,45 @@ std::optional<Game> Game::resumed(const SavedPlay& kept, float now, std::string&
     problem = solver::positionProblem(kept.tiles);
     if (problem.empty() && kept.tiles == solver::goalTiles())
         problem = "the board is already solved";
+    if (problem.empty() && kept.start && !solver::positionProblem(*kept.start).empty())
+        problem = "the board play began from: " + solver::positionProblem(*kept.start);
     const auto inRange = [](double v, double top) { return v >= 0 && v <= top; };
     if (problem.empty()
         && (!inRange(kept.hits, INT16_MAX) || !inRange(kept.hints, INT16_MAX) || !inRange(kept.undos, INT16_MAX)
-            || !(kept.seconds >= 0 && kept.seconds < 86400.0 * 365) || kept.trail.size() > std::size_t(INT16_MAX)))
+            || !inRange(kept.redos, INT16_MAX) || !inRange(kept.restarts, INT16_MAX)
+            || !(kept.seconds >= 0 && kept.seconds < 86400.0 * 365) || kept.trail.size() > std::size_t(INT16_MAX)
+            || kept.redo.size() > std::size_t(INT16_MAX)))
         problem = "a count or the clock is out of range";
-    // Undo walks these moves back: each, from the last, must lie beside the gap.
+    // A deal is from 1 to 64 moves; no board of the fifteen puzzle needs more than 80.
+    if (problem.empty()
+        && ((kept.difficulty != kDesignedDeal && !inRange(kept.difficulty - solver::kMinDealMoves,
+                                                          solver::kMaxDealMoves - solver::kMinDealMoves))
+            || !inRange(kept.shortest, 80)))
+        problem = "the difficulty or the shortest solution is out of range";
+    // Undo walks the trail back from the board, and redo walks its own list forward: each move,
+    // from the last, must lie beside the gap.
     if (problem.empty() && !fitsFromTheLast(kept.tiles, kept.trail))
         problem = "the moves kept for undo do not fit the board";
+    if (problem.empty() && !fitsFromTheLast(kept.tiles, kept.redo))
+        problem = "the moves kept for redo do not fit the board";
     if (!problem.empty())
         return std::nullopt;
 
     GameState s;
     s.board = boardOf(kept.tiles);
-    // Restart goes back to the board as it was resumed.
-    s.start = s.board;
+    // A game kept by an earlier version starts again, on restart, from where it was resumed.
+    s.start = kept.start ? boardOf(*kept.start) : s.board;
     s.hits = int16_t(kept.hits);
     s.on = true;
     s.completionArmed = true;
+    s.difficulty = kept.difficulty;
+    s.shortest = kept.shortest;
     s.hints = int16_t(kept.hints);
     s.undos = int16_t(kept.undos);
+    s.redos = int16_t(kept.redos);
+    s.restarts = int16_t(kept.restarts);
     s.trail = tileIndices(kept.trail);
+    s.redo = tileIndices(kept.redo);
     Game game(s);
     game.setClock(now, kept.seconds);
     return game;

@@ -62,7 +62,11 @@ struct ReplayTick {
 
 // A game in progress as it is kept between runs: the board (solver form: cells row by row,
 // tile number = index + 1, 0 the gap), the hits, the clock's reading, the hints and undos, and
-// the tiles moved since play began (tile numbers, oldest first) for undo.
+// the tiles moved since play began (tile numbers, oldest first) for undo. Then what a game kept
+// by an earlier version lacks, each with a default that reads as such a game: the board play
+// began from (for restart; none: restart goes back to the board as it was resumed), the tiles
+// redo moves forward again (tile numbers, the last undone last), the difficulty and the start's
+// shortest solution (0: as designed, unknown), and the restarts and redos made.
 struct SavedPlay {
     solver::Tiles tiles{};
     int hits = 0;
@@ -70,6 +74,12 @@ struct SavedPlay {
     int hints = 0;
     int undos = 0;
     std::vector<int> trail;
+    std::optional<solver::Tiles> start{};
+    std::vector<int> redo{};
+    int difficulty = 0;
+    int shortest = 0;
+    int restarts = 0;
+    int redos = 0;
 };
 
 // The presses that deal a board from the solved one, given the board's shortest solution (tile
@@ -149,8 +159,8 @@ public:
 
     // The game in play, to keep until the next run (the clock read at `now`), and a game resumed
     // from what was kept, its clock going on from there at `now`. A kept game that is not a
-    // solvable board of the fifteen tiles, or whose moves could not have been made, is refused
-    // with the reason in `problem`.
+    // solvable board of the fifteen tiles, whose start is not one, or whose moves to undo or redo
+    // could not be made, is refused with the reason in `problem`.
     SavedPlay saved(float now) const;
     static std::optional<Game> resumed(const SavedPlay& saved, float now, std::string& problem);
 

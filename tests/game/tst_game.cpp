@@ -1,6 +1,7 @@
 // One game without any window: presses, hits, the scramble's replay, completion and the clock.
 #include "game/Game.h"
 #include "game/GameClock.h"
+#include "solver/Dealer.h"
 #include "Walks.h"
 
 #include <QTest>
@@ -94,6 +95,7 @@ private slots:
     void undoRedoAndRestartOnlyInPlay();
     void restartGoesBackToTheStart();
     void keptGameReadsBackEqual();
+    void earlierKeptGameRestartsWhereResumed();
     void keptGameRefused_data();
     void keptGameRefused();
 };
@@ -585,20 +587,32 @@ void TestGame::restartGoesBackToTheStart()
 }
 
 // A game kept at one run's end comes back in the next as it was: board, hits, clock, hints,
-// undos and the moves undo can take back; its clock goes on from where it stood.
+// undos, redos and restarts, the moves undo and redo can make, the board restart goes back to,
+// the deal's difficulty; its clock goes on from where it stood.
 void TestGame::keptGameReadsBackEqual()
 {
-    Game game = scrambled(4);
+    Game game = dealt(40);
+    const Board start = game.board();
+    game.pressTile(slidable(game, KeyRight, KeyLeft), 36000.0f);
+    QVERIFY(game.restart(36000.0f));
     for (int16_t key : {KeyUp, KeyLeft, KeyDown})
         if (game.board().tileForKey(key) >= 0)
             game.pressTile(game.board().tileForKey(key), 36010.0f);
     game.hintShown();
     game.undo(36011.0f);
+    game.undo(36011.0f);
+    game.redo(36012.0f);
     game.pause(36020.0f);
     const SavedPlay kept = game.saved(36500.0f);
     QCOMPARE(kept.seconds, 20.0);  // paused at 20 s: the pause holds to the end of the run
     QCOMPARE(kept.hints, 1);
-    QCOMPARE(kept.undos, 1);
+    QCOMPARE(kept.undos, 2);
+    QCOMPARE(kept.redos, 1);
+    QCOMPARE(kept.restarts, 1);
+    QCOMPARE(kept.redo.size(), std::size_t(1));
+    QCOMPARE(kept.difficulty, 40);
+    QCOMPARE(kept.shortest, 40);
+    QVERIFY(kept.start == walkEnd(walkFromHome(40)));
 
     std::string problem;
     const std::optional<Game> back = Game::resumed(kept, 50000.75f, problem);
@@ -611,10 +625,23 @@ void TestGame::keptGameReadsBackEqual()
     QCOMPARE(back->elapsedAt(50003.75f), 23.0);
     QCOMPARE(back->state().trail, game.state().trail);
     QVERIFY(back->saved(50000.75f).tiles == kept.tiles);
-    // What undo takes back is the same in both.
+    // All but the clock's own bookkeeping and the scramble, played out in the earlier run.
+    GameState carried = back->state();
+    carried.startTime = game.state().startTime;
+    carried.elapsedBefore = game.state().elapsedBefore;
+    carried.pausedSeconds = game.state().pausedSeconds;
+    carried.pausedAt = game.state().pausedAt;
+    carried.scramble = game.state().scramble;
+    QVERIFY(carried == game.state());
+    // What redo, undo and restart do is the same in both.
     Game resumed = *back;
     resumed.goOn(36500.0f);
     game.goOn(36500.0f);
+    QVERIFY(resumed.canRedo());
+    game.redo(36501.0f);
+    resumed.redo(50001.0f);
+    QVERIFY(resumed.board() == game.board());
+    QVERIFY(!resumed.canRedo());
     while (game.canUndo()) {
         QVERIFY(resumed.canUndo());
         game.undo(36501.0f);
@@ -622,6 +649,37 @@ void TestGame::keptGameReadsBackEqual()
         QVERIFY(resumed.board() == game.board());
     }
     QVERIFY(!resumed.canUndo());
+    QVERIFY(resumed.restart(50002.0f));
+    QVERIFY(resumed.board() == start);
+}
+
+// A game kept by an earlier version has no start and nothing to redo: it resumes as it always
+// did, and restart goes back to the board as it was resumed. Kept again, it carries that start.
+void TestGame::earlierKeptGameRestartsWhereResumed()
+{
+    SavedPlay kept;
+    const std::vector<int> walk = walkFromHome(6);
+    kept.tiles = walkEnd(walk);
+    kept.hits = 9;
+    kept.seconds = 12;
+    kept.undos = 2;
+    kept.trail = {walk.back()};
+    std::string problem;
+    const std::optional<Game> back = Game::resumed(kept, 100.0f, problem);
+    QVERIFY2(back.has_value(), problem.c_str());
+    Game game = *back;
+    const Board resumedOn = game.board();
+    QVERIFY(game.canUndo());
+    QVERIFY(!game.canRedo());
+    QCOMPARE(game.difficulty(), kDesignedDeal);
+    QCOMPARE(game.shortest(), 0);
+    QVERIFY(game.undo(101.0f).move.moves());
+    QVERIFY(game.restart(110.0f));
+    QVERIFY(game.board() == resumedOn);
+    QCOMPARE(game.hits(), int16_t(0));
+    QCOMPARE(game.elapsedAt(111.0f), 1.0);
+    QVERIFY(!game.canUndo());
+    QVERIFY(game.saved(111.0f).start == kept.tiles);
 }
 
 void TestGame::keptGameRefused_data()
@@ -634,6 +692,13 @@ void TestGame::keptGameRefused_data()
     QTest::newRow("negative hits") << "hits";
     QTest::newRow("clock not a number") << "clock";
     QTest::newRow("undo moves that do not fit the board") << "trail";
+    QTest::newRow("redo moves that do not fit the board") << "redo";
+    QTest::newRow("a start that cannot be solved") << "start swapped";
+    QTest::newRow("a start with a tile twice") << "start twice";
+    QTest::newRow("negative restarts") << "restarts";
+    QTest::newRow("redos beyond the counter") << "redos";
+    QTest::newRow("a deal longer than any") << "difficulty";
+    QTest::newRow("a solution longer than any board needs") << "shortest";
 }
 
 // A kept game that cannot be a real game is refused, never put on the board.
@@ -641,13 +706,31 @@ void TestGame::keptGameRefused()
 {
     QFETCH(QString, fault);
     Game game = scrambled(6);
-    const int16_t tile = slidable(game, KeyLeft, KeyRight);
-    game.pressTile(tile, 36001.0f);
+    game.pressTile(slidable(game, KeyLeft, KeyRight), 36001.0f);
+    game.pressTile(slidable(game, KeyUp, KeyDown), 36001.0f);
+    game.undo(36001.0f);
     SavedPlay kept = game.saved(36002.0f);
+    QVERIFY(kept.start && !kept.trail.empty() && !kept.redo.empty());
     std::string problem;
     QVERIFY(Game::resumed(kept, 1.0f, problem).has_value());
     auto cellOf = [&kept](int t) { return std::find(kept.tiles.begin(), kept.tiles.end(), t) - kept.tiles.begin(); };
-    if (fault == "swapped")
+    solver::Tiles& start = *kept.start;
+    auto startCellOf = [&start](int t) { return std::size_t(std::find(start.begin(), start.end(), t) - start.begin()); };
+    if (fault == "start swapped")
+        std::swap(start[startCellOf(1)], start[startCellOf(2)]);
+    else if (fault == "start twice")
+        start[startCellOf(1)] = 2;
+    else if (fault == "redo")
+        kept.redo.push_back(awayFromGap(kept.tiles));  // the next redo must lie beside the gap
+    else if (fault == "restarts")
+        kept.restarts = -1;
+    else if (fault == "redos")
+        kept.redos = INT16_MAX + 1;
+    else if (fault == "difficulty")
+        kept.difficulty = solver::kMaxDealMoves + 1;
+    else if (fault == "shortest")
+        kept.shortest = 81;
+    else if (fault == "swapped")
         std::swap(kept.tiles[std::size_t(cellOf(1))], kept.tiles[std::size_t(cellOf(2))]);
     else if (fault == "twice")
         kept.tiles[std::size_t(cellOf(1))] = 2;
