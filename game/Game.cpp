@@ -2,18 +2,81 @@
 #include "game/Game.h"
 
 #include "game/GameClock.h"
+#include "solver/Dealer.h"
 
 #include <cmath>
 
 namespace tobble {
 
+namespace {
+
+// The board as the solver writes it: cells row by row, tile number = index + 1, 0 the gap.
+solver::Tiles tilesOf(const Board& board)
+{
+    solver::Tiles tiles{};
+    for (int16_t i = 0; i < 15; ++i) {
+        const GridPos cell = board.cellOf(i);
+        tiles[std::size_t((cell.Row - 1) * kGridSize + (cell.Col - 1))] = uint8_t(i + 1);
+    }
+    const GridPos gap = board.EmptyPos;
+    tiles[std::size_t((gap.Row - 1) * kGridSize + (gap.Col - 1))] = 0;
+    return tiles;
+}
+
+// A solvable arrangement of the solver's form as the board keeps it.
+Board boardOf(const solver::Tiles& tiles)
+{
+    Board board;
+    for (int cell = 0; cell < 16; ++cell) {
+        const GridPos pos{int16_t(cell / kGridSize + 1), int16_t(cell % kGridSize + 1)};
+        const int tile = tiles[std::size_t(cell)];
+        if (tile == 0)
+            board.EmptyPos = pos;
+        else
+            board.at(IndexToPos(int16_t(tile - 1))) = pos;
+    }
+    return board;
+}
+
+std::vector<int> tileNumbers(const std::vector<int16_t>& indices)
+{
+    std::vector<int> tiles;
+    for (int16_t index : indices)
+        tiles.push_back(index + 1);
+    return tiles;
+}
+
+std::vector<int16_t> tileIndices(const std::vector<int>& tiles)
+{
+    std::vector<int16_t> indices;
+    for (int tile : tiles)
+        indices.push_back(int16_t(tile - 1));
+    return indices;
+}
+
+// Each tile of `moves`, from the last, can be pressed from `tiles` in turn: the moves undo (or
+// redo) would make from there.
+bool fitsFromTheLast(solver::Tiles tiles, const std::vector<int>& moves)
+{
+    return solver::applyPresses(tiles, std::vector<int>(moves.rbegin(), moves.rend()));
+}
+
+}  // namespace
+
 bool operator==(const GameState& a, const GameState& b)
 {
     return a.board == b.board && a.hits == b.hits && a.on == b.on
         && a.completionArmed == b.completionArmed && a.startTime == b.startTime
-        && a.scramble == b.scramble && a.replayStep == b.replayStep && a.winTime == b.winTime
+        && a.scramble == b.scramble && a.replayStep == b.replayStep && a.difficulty == b.difficulty
+        && a.shortest == b.shortest && a.start == b.start && a.winTime == b.winTime
         && a.elapsedBefore == b.elapsedBefore && a.pausedSeconds == b.pausedSeconds && a.pausedAt == b.pausedAt
-        && a.hints == b.hints && a.undos == b.undos && a.trail == b.trail;
+        && a.hints == b.hints && a.undos == b.undos && a.redos == b.redos && a.restarts == b.restarts
+        && a.trail == b.trail && a.redo == b.redo;
+}
+
+std::vector<int16_t> dealPresses(const std::vector<int>& solution)
+{
+    return tileIndices(std::vector<int>(solution.rbegin(), solution.rend()));
 }
 
 void Game::beginScramble(float now)
@@ -27,31 +90,50 @@ void Game::beginScramble(float now)
     // Every replay starts from its first press.
     m_s.replayStep = 0;
     m_s.winTime = -1;
-    // Nothing of the last game carries over: no pause, hints, undos or moves to take back.
+    // Nothing of the last game carries over: no pause, hints, undos or moves to take back, no
+    // difficulty until the new presses are set.
+    m_s.difficulty = kDesignedDeal;
+    m_s.shortest = 0;
     m_s.elapsedBefore = 0;
     m_s.pausedSeconds = 0;
     m_s.pausedAt = -1;
     m_s.hints = 0;
     m_s.undos = 0;
+    m_s.redos = 0;
+    m_s.restarts = 0;
     m_s.trail.clear();
+    m_s.redo.clear();
 }
 
 void Game::setScramble(const ScrambleScript& moves)
 {
-    for (int i = 0; i < kScriptLength; ++i)
-        m_s.scramble[static_cast<std::size_t>(i + 1)] = moves[static_cast<std::size_t>(i)];
+    setScramble(std::vector<int16_t>(moves.begin(), moves.end()), kDesignedDeal, 0);
+}
+
+void Game::setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest)
+{
+    m_s.scramble = presses;
+    m_s.difficulty = difficulty;
+    m_s.shortest = shortest;
+}
+
+int16_t Game::scrambleMove(int step) const
+{
+    return step >= 1 && step <= scrambleLength() ? m_s.scramble[std::size_t(step - 1)] : int16_t(-1);
 }
 
 ReplayTick Game::nextReplayStep()
 {
     m_s.replayStep = static_cast<int16_t>(m_s.replayStep + 1);
-    if (m_s.replayStep == kScriptLength + 1) {
+    if (m_s.replayStep > scrambleLength()) {
         // The scramble's presses were hits like any other; play starts from none, and from now
-        // on a solved board finishes the game.
+        // on a solved board finishes the game. Restart comes back to this board.
         m_s.replayStep = 0;
         m_s.hits = 0;
         m_s.completionArmed = true;
         m_s.trail.clear();
+        m_s.redo.clear();
+        m_s.start = m_s.board;
         return ReplayTick{true, -1};
     }
     return ReplayTick{false, scrambleMove(m_s.replayStep)};
@@ -62,20 +144,56 @@ TilePress Game::pressTile(int16_t index, float now)
     if (!m_s.on || isPaused() || index < 0 || index >= kTileCount)
         return TilePress{};
     const TilePress press = slide(index, now);
-    // The player's moves are kept for undo; the scramble's are not.
-    if (m_s.completionArmed && press.move.moves())
+    // The player's moves are kept for undo, and a new one goes another way than what was undone;
+    // the scramble's are not.
+    if (m_s.completionArmed && press.move.moves()) {
         m_s.trail.push_back(index);
+        m_s.redo.clear();
+    }
     return press;
 }
 
 TilePress Game::undo(float now)
 {
-    if (!canUndo())
-        return TilePress{};
-    const int16_t index = m_s.trail.back();
-    m_s.trail.pop_back();
-    m_s.undos = nextHitCount(m_s.undos);
+    return canUndo() ? slideLast(m_s.trail, m_s.redo, m_s.undos, now) : TilePress{};
+}
+
+TilePress Game::redo(float now)
+{
+    return canRedo() ? slideLast(m_s.redo, m_s.trail, m_s.redos, now) : TilePress{};
+}
+
+TilePress Game::slideLast(std::vector<int16_t>& from, std::vector<int16_t>& to, int16_t& count, float now)
+{
+    const int16_t index = from.back();
+    from.pop_back();
+    to.push_back(index);
+    count = nextHitCount(count);
     return slide(index, now);
+}
+
+bool Game::restart(float now)
+{
+    if (!canRestart())
+        return false;
+    m_s.board = m_s.start;
+    m_s.hits = 0;
+    m_s.winTime = -1;
+    m_s.pausedAt = -1;
+    m_s.pausedSeconds = 0;
+    setClock(now, 0);
+    m_s.trail.clear();
+    m_s.redo.clear();
+    m_s.restarts = nextHitCount(m_s.restarts);
+    return true;
+}
+
+void Game::setClock(float now, double seconds)
+{
+    // The clock counts from the whole second before `now` (never after it: a start after `now`
+    // reads as zero, which would lose the fraction), and carries the rest.
+    m_s.startTime = static_cast<int32_t>(std::floor(now));
+    m_s.elapsedBefore = seconds - elapsedSeconds(now, m_s.startTime);
 }
 
 TilePress Game::slide(int16_t index, float now)
@@ -131,8 +249,13 @@ SavedPlay Game::saved(float now) const
     kept.seconds = elapsedAt(now);
     kept.hints = m_s.hints;
     kept.undos = m_s.undos;
-    for (int16_t index : m_s.trail)
-        kept.trail.push_back(index + 1);
+    kept.trail = tileNumbers(m_s.trail);
+    kept.start = tilesOf(m_s.start);
+    kept.redo = tileNumbers(m_s.redo);
+    kept.difficulty = m_s.difficulty;
+    kept.shortest = m_s.shortest;
+    kept.restarts = m_s.restarts;
+    kept.redos = m_s.redos;
     return kept;
 }
 
@@ -141,55 +264,53 @@ std::optional<Game> Game::resumed(const SavedPlay& kept, float now, std::string&
     problem = solver::positionProblem(kept.tiles);
     if (problem.empty() && kept.tiles == solver::goalTiles())
         problem = "the board is already solved";
+    if (problem.empty() && kept.start && !solver::positionProblem(*kept.start).empty())
+        problem = "the board play began from: " + solver::positionProblem(*kept.start);
     const auto inRange = [](double v, double top) { return v >= 0 && v <= top; };
     if (problem.empty()
         && (!inRange(kept.hits, INT16_MAX) || !inRange(kept.hints, INT16_MAX) || !inRange(kept.undos, INT16_MAX)
-            || !(kept.seconds >= 0 && kept.seconds < 86400.0 * 365) || kept.trail.size() > std::size_t(INT16_MAX)))
+            || !inRange(kept.redos, INT16_MAX) || !inRange(kept.restarts, INT16_MAX)
+            || !(kept.seconds >= 0 && kept.seconds < 86400.0 * 365) || kept.trail.size() > std::size_t(INT16_MAX)
+            || kept.redo.size() > std::size_t(INT16_MAX)))
         problem = "a count or the clock is out of range";
-    if (problem.empty()) {
-        // Undo walks these moves back: each, from the last, must lie beside the gap.
-        solver::Tiles back = kept.tiles;
-        const std::vector<int> reversed(kept.trail.rbegin(), kept.trail.rend());
-        if (!solver::applyPresses(back, reversed))
-            problem = "the moves kept for undo do not fit the board";
-    }
+    // A deal is from 1 to 64 moves; no board of the fifteen puzzle needs more than 80.
+    if (problem.empty()
+        && ((kept.difficulty != kDesignedDeal && !inRange(kept.difficulty - solver::kMinDealMoves,
+                                                          solver::kMaxDealMoves - solver::kMinDealMoves))
+            || !inRange(kept.shortest, 80)))
+        problem = "the difficulty or the shortest solution is out of range";
+    // Undo walks the trail back from the board, and redo walks its own list forward: each move,
+    // from the last, must lie beside the gap.
+    if (problem.empty() && !fitsFromTheLast(kept.tiles, kept.trail))
+        problem = "the moves kept for undo do not fit the board";
+    if (problem.empty() && !fitsFromTheLast(kept.tiles, kept.redo))
+        problem = "the moves kept for redo do not fit the board";
     if (!problem.empty())
         return std::nullopt;
 
     GameState s;
-    s.board.reset();
-    for (int cell = 0; cell < 16; ++cell) {
-        const GridPos pos{int16_t(cell / kGridSize + 1), int16_t(cell % kGridSize + 1)};
-        const int tile = kept.tiles[std::size_t(cell)];
-        if (tile == 0)
-            s.board.EmptyPos = pos;
-        else
-            s.board.at(IndexToPos(int16_t(tile - 1))) = pos;
-    }
+    s.board = boardOf(kept.tiles);
+    // A game kept by an earlier version starts again, on restart, from where it was resumed.
+    s.start = kept.start ? boardOf(*kept.start) : s.board;
     s.hits = int16_t(kept.hits);
     s.on = true;
     s.completionArmed = true;
-    // The clock counts from the whole second before `now` (never after it: a start after `now`
-    // reads as zero, which would lose the fraction), and carries what it read before.
-    s.startTime = static_cast<int32_t>(std::floor(now));
-    s.elapsedBefore = kept.seconds - elapsedSeconds(now, s.startTime);
+    s.difficulty = kept.difficulty;
+    s.shortest = kept.shortest;
     s.hints = int16_t(kept.hints);
     s.undos = int16_t(kept.undos);
-    for (int tile : kept.trail)
-        s.trail.push_back(int16_t(tile - 1));
-    return Game(s);
+    s.redos = int16_t(kept.redos);
+    s.restarts = int16_t(kept.restarts);
+    s.trail = tileIndices(kept.trail);
+    s.redo = tileIndices(kept.redo);
+    Game game(s);
+    game.setClock(now, kept.seconds);
+    return game;
 }
 
 solver::Tiles Game::solverPosition() const
 {
-    solver::Tiles tiles{};
-    for (int16_t i = 0; i < 15; ++i) {
-        const GridPos cell = m_s.board.cellOf(i);
-        tiles[std::size_t((cell.Row - 1) * kGridSize + (cell.Col - 1))] = uint8_t(i + 1);
-    }
-    const GridPos gap = m_s.board.EmptyPos;
-    tiles[std::size_t((gap.Row - 1) * kGridSize + (gap.Col - 1))] = 0;
-    return tiles;
+    return tilesOf(m_s.board);
 }
 
 }  // namespace tobble

@@ -3,6 +3,7 @@
 
 #include "board/Board.h"
 #include "board/ScrambleScripts.h"
+#include "game/Difficulty.h"
 #include "solver/Puzzle.h"
 
 #include <array>
@@ -20,16 +21,22 @@ struct GameState {
     int16_t hits = 0;
     bool on = false;
     bool completionArmed = false;  // the completion test is armed: the scramble has played out
-    int32_t startTime = 0;          // whole seconds since midnight when the last scramble began
-    std::array<int16_t, kScriptLength + 1> scramble = {};  // the scramble's presses, 1..49
+    int32_t startTime = 0;          // whole seconds since midnight when the clock last started (scramble, restart, resume)
+    std::vector<int16_t> scramble;  // the scramble's presses in order (tile indices): 49 designed, 1..64 dealt
     int16_t replayStep = 0;         // the last press of the scramble made, 0 before the first
+    int difficulty = 0;             // kDesignedDeal (one of the scripts), or the moves of a deal
+    int shortest = 0;               // the shortest solution of the board play began from; 0 unknown
+    Board start;                    // the board play began from (after the scramble): restart's board
     float winTime = -1;             // time of day of the press that finished the game; -1 until then
     double elapsedBefore = 0;       // clock seconds the game had when it was resumed from an earlier run
     double pausedSeconds = 0;       // seconds spent paused, which the clock does not count
     float pausedAt = -1;            // time of day the pause began; -1 when the game is not paused
     int16_t hints = 0;
     int16_t undos = 0;
+    int16_t redos = 0;
+    int16_t restarts = 0;
     std::vector<int16_t> trail;     // the tiles the player moved since play began, oldest first
+    std::vector<int16_t> redo;      // the tiles undo moved back, the last undone last: redo's next
 };
 
 bool operator==(const GameState& a, const GameState& b);
@@ -55,7 +62,11 @@ struct ReplayTick {
 
 // A game in progress as it is kept between runs: the board (solver form: cells row by row,
 // tile number = index + 1, 0 the gap), the hits, the clock's reading, the hints and undos, and
-// the tiles moved since play began (tile numbers, oldest first) for undo.
+// the tiles moved since play began (tile numbers, oldest first) for undo. Then what a game kept
+// by an earlier version lacks, each with a default that reads as such a game: the board play
+// began from (for restart; none: restart goes back to the board as it was resumed), the tiles
+// redo moves forward again (tile numbers, the last undone last), the difficulty and the start's
+// shortest solution (0: as designed, unknown), and the restarts and redos made.
 struct SavedPlay {
     solver::Tiles tiles{};
     int hits = 0;
@@ -63,7 +74,17 @@ struct SavedPlay {
     int hints = 0;
     int undos = 0;
     std::vector<int> trail;
+    std::optional<solver::Tiles> start{};
+    std::vector<int> redo{};
+    int difficulty = 0;
+    int shortest = 0;
+    int restarts = 0;
+    int redos = 0;
 };
+
+// The presses that deal a board from the solved one, given the board's shortest solution (tile
+// numbers, as the solver gives it): the solution pressed backwards, as tile indices.
+std::vector<int16_t> dealPresses(const std::vector<int>& solution);
 
 // A game: the window asks it what an event does and draws what comes back. Times are times of
 // day in seconds, as the clock service reads them.
@@ -80,7 +101,13 @@ public:
     bool completionArmed() const { return m_s.completionArmed; }
     int32_t startTime() const { return m_s.startTime; }
     int16_t replayStep() const { return m_s.replayStep; }
-    int16_t scrambleMove(int step) const { return m_s.scramble[static_cast<std::size_t>(step)]; }
+    // The scramble's press at `step` (1 for the first), -1 past its end; how many it makes.
+    int16_t scrambleMove(int step) const;
+    int scrambleLength() const { return static_cast<int>(m_s.scramble.size()); }
+    // kDesignedDeal, or the number of moves of the deal this game was dealt; the shortest
+    // solution of the board play began from (the deal's moves; 0 when unknown).
+    int difficulty() const { return m_s.difficulty; }
+    int shortest() const { return m_s.shortest; }
     // The scramble has played out and the game is not finished: the player's moves count.
     bool isInPlay() const { return m_s.on && m_s.completionArmed; }
 
@@ -92,8 +119,10 @@ public:
     // tile home, the completion test unarmed, the clock counting from the whole second nearest
     // `now`, the replay ready for its first press.
     void beginScramble(float now);
-    // The presses the replay will make, in order.
+    // The presses the replay will make, in order: one of the designed scripts, or a deal's
+    // presses (dealPresses) with its difficulty and shortest solution.
     void setScramble(const ScrambleScript& moves);
+    void setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest);
     // The replay moves on one step.
     ReplayTick nextReplayStep();
     // The player (or the replay) presses tile `index` at `now`: one hit, and the tile slides into
@@ -113,14 +142,25 @@ public:
     // the start of play.
     bool canUndo() const { return isInPlay() && !isPaused() && !m_s.trail.empty(); }
     TilePress undo(float now);
+    // Redo takes back an undo: the tile the last undo moved goes forward again, a move like any
+    // other (one hit, and it may finish the game). A new move of the player's leaves nothing to
+    // redo. Only in play and not paused.
+    bool canRedo() const { return isInPlay() && !isPaused() && !m_s.redo.empty(); }
+    TilePress redo(float now);
+
+    // Restart: the same game again from the board play began from, with no hits, the clock from
+    // zero at `now`, nothing to undo or redo and no pause; the hints and undos made stay counted.
+    // Only a game in play, paused or not; false when nothing changed.
+    bool canRestart() const { return isInPlay(); }
+    bool restart(float now);
 
     // A hint was shown for this game.
     void hintShown() { m_s.hints = nextHitCount(m_s.hints); }
 
     // The game in play, to keep until the next run (the clock read at `now`), and a game resumed
     // from what was kept, its clock going on from there at `now`. A kept game that is not a
-    // solvable board of the fifteen tiles, or whose moves could not have been made, is refused
-    // with the reason in `problem`.
+    // solvable board of the fifteen tiles, whose start is not one, or whose moves to undo or redo
+    // could not be made, is refused with the reason in `problem`.
     SavedPlay saved(float now) const;
     static std::optional<Game> resumed(const SavedPlay& saved, float now, std::string& problem);
 
@@ -137,6 +177,11 @@ public:
 private:
     // Tile `index` slides into the gap if it lies beside it, for one hit.
     TilePress slide(int16_t index, float now);
+    // The last tile of `from` (the trail for undo, the undone moves for redo) slides again and goes
+    // onto `to`, counted in `count`.
+    TilePress slideLast(std::vector<int16_t>& from, std::vector<int16_t>& to, int16_t& count, float now);
+    // The clock reads `seconds` at `now` and runs on from there.
+    void setClock(float now, double seconds);
 
     GameState m_s;
 };

@@ -78,6 +78,11 @@ void Session::setScramble(const ScrambleScript& script)
     m_game.setScramble(script);
 }
 
+void Session::setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest)
+{
+    m_game.setScramble(presses, difficulty, shortest);
+}
+
 Session::Beat Session::replayNow(float now)
 {
     Beat beat;
@@ -127,6 +132,32 @@ Effects Session::undo(float now, TilePress& done)
         return {};
     done = m_game.undo(now);
     return {Effect::Press};
+}
+
+Effects Session::redo(float now, TilePress& done)
+{
+    done = TilePress{};
+    if (!canRedo())
+        return {};
+    done = m_game.redo(now);
+    return {Effect::Press};
+}
+
+bool Session::canRestart() const
+{
+    const Phase p = phase();
+    return (p == Phase::Playing || p == Phase::Paused) && m_game.canRestart();
+}
+
+Effects Session::restart(float now)
+{
+    if (!canRestart())
+        return {};
+    // The board is uncovered before it is drawn again.
+    Effects effects = m_game.isPaused() ? goOn(now) : Effects{};
+    m_game.restart(now);
+    effects.push_back(Effect::Restart);
+    return effects;
 }
 
 Effects Session::finish()

@@ -34,6 +34,8 @@ enum class Effect : uint8_t {
     ReplayPress,     // the scramble presses its next tile
     ReplayRest,      // the scramble rests between two presses
     PlayBegins,      // the scramble has played out: hits from zero, arrow keys on, the clock runs
+    Restart,         // the game is back at the board play began from: draw the whole board afresh,
+                     // the hits and the clock read from zero, nothing to undo or redo
 };
 using Effects = std::vector<Effect>;
 
@@ -66,9 +68,13 @@ public:
     Effects commandPressed(float now);
     // New Game: a pause asked for is called off, the kept game is given up, the scramble is armed.
     Effects newGame();
-    // The scramble starts at `now` from the solved board; its presses come from `script`.
+    // The scramble starts at `now` from the solved board; its presses come from one of the
+    // designed scripts, or are a deal's (dealPresses: any number from 1 to 64) with its
+    // difficulty and the shortest solution of the board it deals. Either way the replay presses
+    // them 60 ms apart and play begins after the last.
     void beginScramble(float now);
     void setScramble(const ScrambleScript& script);
+    void setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest);
     // The replay's timer says "now": the next press, a rest, or the end of the scramble (then a
     // pause that waited for it begins). `tile` is the tile to press; `nextMs` when to say "now"
     // again (0: the replay is over).
@@ -87,6 +93,15 @@ public:
     Effects press(int16_t index, PressBy by, float now, TilePress& done);
     // Undo: only in play, never past the start of play.
     Effects undo(float now, TilePress& done);
+    // Redo: the last undo taken back, a move like any other (it may finish the game); only in
+    // play, not paused, and only until the player's next move.
+    bool canRedo() const { return phase() == Phase::Playing && m_game.canRedo(); }
+    Effects redo(float now, TilePress& done);
+    // Restart: the same game again from the board play began from, hits and clock from zero at
+    // `now`; in play or paused (the pause ends first), never while scrambling nor when no game is
+    // in play.
+    bool canRestart() const;
+    Effects restart(float now);
     // The press that completed the game has been acknowledged: the game is over.
     Effects finish();
     void hintShown() { m_game.hintShown(); }

@@ -95,14 +95,4 @@ std::optional<Deal> dealExactly(const PatternDatabase& tables, int moves, std::m
     }
 }
 
-std::vector<int16_t> scramblePresses(const Deal& deal)
-{
-    // Each press slides a tile into the gap, and pressing it again slides it back: the solution
-    // played backwards leads from the solved board to the deal.
-    std::vector<int16_t> presses;
-    for (auto it = deal.solution.rbegin(); it != deal.solution.rend(); ++it)
-        presses.push_back(int16_t(*it - 1));
-    return presses;
-}
-
 }  // namespace tobble::solver

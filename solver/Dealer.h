@@ -24,9 +24,6 @@ struct Deal {
     std::vector<int> solution;  // a shortest solution: the tiles to press, `moves` of them
 };
 
-// The presses that scramble the solved board into `deal` before the player's eyes: its shortest
-// solution backwards, as tile indices (tile number - 1).
-std::vector<int16_t> scramblePresses(const Deal& deal);
 
 // A random board exactly `moves` moves from the solved one. A random board at least that far is
 // solved optimally and followed along its shortest solution until `moves` are left: every board

@@ -1,14 +1,20 @@
 // One game without any window: presses, hits, the scramble's replay, completion and the clock.
 #include "game/Game.h"
 #include "game/GameClock.h"
+#include "solver/Dealer.h"
+#include "Walks.h"
 
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 
 using namespace tobble;
+using tobble::testing::walkFromHome;
+using tobble::testing::walkEnd;
+using tobble::testing::solutionOf;
 
 Q_DECLARE_METATYPE(tobble::GridPos)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -29,6 +35,24 @@ Game scrambled(int script, float now = 36000.0f)
     for (ReplayTick tick = game.nextReplayStep(); !tick.finished; tick = game.nextReplayStep())
         game.pressTile(tick.tile, now);
     return game;
+}
+
+// Plays a deal's whole scramble: the walk's board, dealt as a game of `moves` moves.
+Game dealt(int moves, float now = 36000.0f)
+{
+    Game game;
+    game.beginScramble(now);
+    game.setScramble(dealPresses(solutionOf(walkFromHome(moves))), moves, moves);
+    for (ReplayTick tick = game.nextReplayStep(); !tick.finished; tick = game.nextReplayStep())
+        game.pressTile(tick.tile, now);
+    return game;
+}
+
+// The tile an arrow key slides, trying `first` and then its opposite.
+int16_t slidable(const Game& game, int16_t first, int16_t opposite)
+{
+    const int16_t tile = game.board().tileForKey(first);
+    return tile >= 0 ? tile : game.board().tileForKey(opposite);
 }
 
 // A tile number that does not lie beside the gap.
@@ -66,10 +90,12 @@ private slots:
     // pause, undo, a game kept between runs
     void pauseStopsTheClock();
     void pausedPressesDoNothing();
-    void undoTakesBackTheLastMove();
-    void undoOnlyInPlay_data();
-    void undoOnlyInPlay();
+    void undoAndRedoWalkTheMoves();
+    void undoRedoAndRestartOnlyInPlay_data();
+    void undoRedoAndRestartOnlyInPlay();
+    void restartGoesBackToTheStart();
     void keptGameReadsBackEqual();
+    void earlierKeptGameRestartsWhereResumed();
     void keptGameRefused_data();
     void keptGameRefused();
 };
@@ -146,26 +172,46 @@ void TestGame::pressWithoutGameChangesNothing()
 
 void TestGame::scrambleReplaysScript_data()
 {
-    QTest::addColumn<int>("script");
+    QTest::addColumn<int>("script");     // one of the designed scripts, or -1 for a deal
+    QTest::addColumn<std::vector<int>>("walk");  // a deal's presses from home (tile numbers)
     QTest::addColumn<GridPos>("gap");
     static const GridPos gaps[] = {{1, 2}, {2, 1}, {2, 2}, {3, 3}, {3, 2}, {4, 1}, {2, 1}, {2, 3}, {3, 2}, {4, 3}, {1, 4}};
     for (int k = 0; k < kScriptCount; ++k)
-        QTest::newRow(qPrintable(QStringLiteral("script %1").arg(k))) << k << gaps[k];
+        QTest::newRow(qPrintable(QStringLiteral("script %1").arg(k))) << k << std::vector<int>{} << gaps[k];
+    for (int moves : {1, 2, 17, 49, 64}) {
+        const std::vector<int> walk = walkFromHome(moves);
+        const solver::Tiles end = walkEnd(walk);
+        const int cell = int(std::find(end.begin(), end.end(), 0) - end.begin());
+        QTest::newRow(qPrintable(QStringLiteral("a deal of %1").arg(moves)))
+            << -1 << walk << GridPos{int16_t(cell / 4 + 1), int16_t(cell % 4 + 1)};
+    }
 }
 
-// The replay makes the script's 49 presses in order, counting them as hits, then play starts
-// from no hits with the completion test armed.
+// The replay makes the scramble's presses in order (a script's 49, a deal's from 1 to 64),
+// counting them as hits, then play starts from no hits with the completion test armed. A deal
+// is its board's solution pressed backwards from home: it ends on that board.
 void TestGame::scrambleReplaysScript()
 {
     QFETCH(int, script);
+    QFETCH(std::vector<int>, walk);
     QFETCH(GridPos, gap);
+    const int moves = int(walk.size());
     Game game;
     game.beginScramble(500.0f);
-    game.setScramble(kScrambleScripts[std::size_t(script)]);
-    for (int step = 1; step <= kScriptLength; ++step) {
+    std::vector<int16_t> presses;
+    if (script >= 0) {
+        const ScrambleScript& designed = kScrambleScripts[std::size_t(script)];
+        presses.assign(designed.begin(), designed.end());
+        game.setScramble(designed);
+    } else {
+        presses = dealPresses(solutionOf(walk));
+        game.setScramble(presses, moves, moves);
+    }
+    QCOMPARE(game.scrambleLength(), script >= 0 ? kScriptLength : moves);
+    for (int step = 1; step <= game.scrambleLength(); ++step) {
         const ReplayTick tick = game.nextReplayStep();
         QVERIFY(!tick.finished);
-        QCOMPARE(tick.tile, kScrambleScripts[std::size_t(script)][std::size_t(step - 1)]);
+        QCOMPARE(tick.tile, presses[std::size_t(step - 1)]);
         QCOMPARE(game.replayStep(), int16_t(step));
         game.pressTile(tick.tile, 500.0f);
         QCOMPARE(game.hits(), int16_t(step));
@@ -179,6 +225,10 @@ void TestGame::scrambleReplaysScript()
     QVERIFY(game.isInPlay());
     QCOMPARE(game.board().EmptyPos, gap);
     QVERIFY(!game.board().allHome());
+    QCOMPARE(game.difficulty(), script >= 0 ? kDesignedDeal : moves);
+    QCOMPARE(game.shortest(), script >= 0 ? 0 : moves);
+    if (script < 0)
+        QVERIFY(game.solverPosition() == walkEnd(walk));
 }
 
 // Script 8 passes through the solved board after its second press: that is no finish.
@@ -202,14 +252,27 @@ void TestGame::noCompletionDuringReplay()
 void TestGame::beginScrambleStartsAfresh()
 {
     Game game = scrambled(3);
-    game.pressTile(game.board().tileForKey(KeyDown) >= 0 ? game.board().tileForKey(KeyDown)
-                                                         : game.board().tileForKey(KeyUp), 0);
+    game.pressTile(slidable(game, KeyDown, KeyUp), 0);
     game.nextReplayStep();  // a replay cut short part-way leaves its step behind
     game.complete();
     game.beginScramble(1000.5f);
     QVERIFY(game.isOn());
     QVERIFY(!game.completionArmed());
     QVERIFY(game.board().allHome());
+    // Nor does a deal's difficulty, its restarts, or what it could redo.
+    Game deal = dealt(12);
+    deal.pressTile(slidable(deal, KeyDown, KeyUp), 0);
+    QVERIFY(deal.restart(1.0f));
+    deal.pressTile(slidable(deal, KeyLeft, KeyRight), 2.0f);
+    deal.undo(3.0f);
+    QVERIFY(deal.canRedo());
+    deal.beginScramble(1000.5f);
+    deal.setScramble(kScrambleScripts[3]);
+    QCOMPARE(deal.difficulty(), kDesignedDeal);
+    QCOMPARE(deal.shortest(), 0);
+    QCOMPARE(deal.state().restarts, int16_t(0));
+    QCOMPARE(deal.state().undos, int16_t(0));
+    QVERIFY(deal.state().redo.empty() && deal.state().trail.empty());
     QCOMPARE(game.board().EmptyPos, (GridPos{4, 4}));
     QCOMPARE(game.replayStep(), int16_t(0));
     QCOMPARE(game.startTime(), int32_t(1000));  // the nearest whole second, a half to the even one
@@ -283,14 +346,13 @@ void TestGame::copiesCompareAndRestore()
     Game copy = original;
     QVERIFY(copy == original);
     QVERIFY(Game(original.state()) == original);
-    copy.pressTile(copy.board().tileForKey(KeyLeft) >= 0 ? copy.board().tileForKey(KeyLeft)
-                                                         : copy.board().tileForKey(KeyRight), 0);
+    copy.pressTile(slidable(copy, KeyLeft, KeyRight), 0);
     QVERIFY(copy != original);
     GameState changed = original.state();
     changed.startTime += 1;
     QVERIFY(Game(changed) != original);
     changed = original.state();
-    changed.scramble[49] = 0;
+    changed.scramble.back() = 0;
     QVERIFY(Game(changed) != original);
 }
 
@@ -356,8 +418,7 @@ void TestGame::pausedPressesDoNothing()
     const Game before = game;
     QVERIFY(game.pause(36001.0f));
     const GameState paused = game.state();
-    const int16_t tile = game.board().tileForKey(KeyLeft) >= 0 ? game.board().tileForKey(KeyLeft)
-                                                               : game.board().tileForKey(KeyRight);
+    const int16_t tile = slidable(game, KeyLeft, KeyRight);
     QVERIFY(!game.pressTile(tile, 36002.0f).counted);
     QVERIFY(!game.undo(36002.0f).counted);
     QVERIFY(game.state() == paused);
@@ -365,8 +426,9 @@ void TestGame::pausedPressesDoNothing()
 }
 
 // Undo slides the last moved tile back, counts a hit, and walks back move by move to the
-// position play began from, and no further.
-void TestGame::undoTakesBackTheLastMove()
+// position play began from, and no further. Redo walks forward again through the same boards,
+// a hit each, until nothing undone is left; a new move leaves nothing to redo.
+void TestGame::undoAndRedoWalkTheMoves()
 {
     Game game = scrambled(2);
     const Board start = game.board();
@@ -385,6 +447,7 @@ void TestGame::undoTakesBackTheLastMove()
     QCOMPARE(game.hits(), int16_t(hitsBefore + 1));
     QVERIFY(game.board() == seen.back());
     QVERIFY(seen.size() >= 3);
+    const std::vector<int16_t> played = game.state().trail;
     for (std::size_t back = seen.size() - 1; back > 0; --back) {
         QVERIFY(game.canUndo());
         const int16_t hits = game.hits();
@@ -399,20 +462,55 @@ void TestGame::undoTakesBackTheLastMove()
     QVERIFY(!game.undo(36003.0f).counted);
     QCOMPARE(int(game.state().undos), int(seen.size() - 1));
     QVERIFY(game.hits() > hitsBefore);
+
+    for (std::size_t forward = 1; forward < seen.size(); ++forward) {
+        QVERIFY(game.canRedo());
+        const int16_t hits = game.hits();
+        const TilePress redone = game.redo(36004.0f);
+        QVERIFY(redone.counted);
+        QVERIFY(redone.move.moves());
+        QVERIFY(!redone.completes);
+        QCOMPARE(game.hits(), int16_t(hits + 1));
+        QVERIFY(game.board() == seen[forward]);
+        QVERIFY(game.canUndo());  // what was redone can be undone again
+    }
+    QVERIFY(!game.canRedo());
+    const int16_t hitsAfter = game.hits();
+    QVERIFY(!game.redo(36005.0f).counted);
+    QCOMPARE(game.hits(), hitsAfter);
+    QCOMPARE(game.state().trail, played);
+    QCOMPARE(int(game.state().redos), int(seen.size() - 1));
+
+    // A press away from the gap moves nothing and leaves the undone moves to redo; a move does not.
+    game.undo(36006.0f);
+    game.undo(36006.0f);
+    game.pressTile(int16_t(awayFromGap(game.solverPosition()) - 1), 36007.0f);
+    QVERIFY(game.canRedo());
+    QVERIFY(game.pressTile(slidable(game, KeyUp, KeyDown), 36008.0f).move.moves());
+    QVERIFY(!game.canRedo());
+    QVERIFY(game.state().redo.empty());
+    QVERIFY(!game.redo(36009.0f).counted);
 }
 
-void TestGame::undoOnlyInPlay_data()
+void TestGame::undoRedoAndRestartOnlyInPlay_data()
 {
     QTest::addColumn<QString>("state");
-    QTest::newRow("during the scramble") << "scrambling";
-    QTest::newRow("a new scramble after moves") << "new game";
-    QTest::newRow("after the finish") << "finished";
-    QTest::newRow("paused") << "paused";
+    QTest::addColumn<bool>("moves");     // undo and redo may move a tile
+    QTest::addColumn<bool>("restarts");
+    QTest::newRow("during the scramble") << "scrambling" << false << false;
+    QTest::newRow("a new scramble after moves") << "new game" << false << false;
+    QTest::newRow("after the finish") << "finished" << false << false;
+    QTest::newRow("paused") << "paused" << false << true;
+    QTest::newRow("in play") << "in play" << true << true;
 }
 
-void TestGame::undoOnlyInPlay()
+// With a move to undo and one to redo: what each may do in each state of the game; what may not
+// changes nothing.
+void TestGame::undoRedoAndRestartOnlyInPlay()
 {
     QFETCH(QString, state);
+    QFETCH(bool, moves);
+    QFETCH(bool, restarts);
     Game game;
     if (state == "scrambling") {
         game.beginScramble(36000.0f);
@@ -421,38 +519,100 @@ void TestGame::undoOnlyInPlay()
             game.pressTile(game.nextReplayStep().tile, 36000.0f);
     } else {
         game = scrambled(1);
-        const int16_t tile = game.board().tileForKey(KeyUp) >= 0 ? game.board().tileForKey(KeyUp)
-                                                                 : game.board().tileForKey(KeyDown);
-        game.pressTile(tile, 36001.0f);
+        game.pressTile(slidable(game, KeyUp, KeyDown), 36001.0f);
+        game.pressTile(slidable(game, KeyLeft, KeyRight), 36001.0f);
+        game.undo(36001.0f);
         QVERIFY(game.canUndo());
+        QVERIFY(game.canRedo());
         if (state == "new game")
             game.beginScramble(36002.0f);
         else if (state == "finished")
             game.complete();
-        else
+        else if (state == "paused")
             game.pause(36002.0f);
     }
+    QCOMPARE(game.canUndo(), moves);
+    QCOMPARE(game.canRedo(), moves);
+    QCOMPARE(game.canRestart(), restarts);
     const GameState before = game.state();
+    if (!moves) {
+        QVERIFY(!game.undo(36003.0f).counted);
+        QVERIFY(!game.redo(36003.0f).counted);
+        QVERIFY(game.state() == before);
+    }
+    QCOMPARE(game.restart(36004.0f), restarts);
+    if (!restarts)
+        QVERIFY(game.state() == before);
+}
+
+// Restart puts the board back where play began, with no hits and the clock from zero at that
+// moment, across midnight too; nothing to undo or redo and no pause; the hints and undos made
+// stay counted, and the game plays on to its finish from there.
+void TestGame::restartGoesBackToTheStart()
+{
+    Game game = dealt(30, 36000.0f);
+    const Board start = game.board();
+    for (int16_t key : {KeyUp, KeyLeft, KeyDown})
+        game.pressTile(slidable(game, key, KeyRight), 36010.0f);
+    game.hintShown();
+    game.undo(36011.0f);
+    QVERIFY(game.canRedo());
+    game.pause(36020.0f);
+    QVERIFY(game.restart(36030.5f));
+    QVERIFY(game.board() == start);
+    QCOMPARE(game.hits(), int16_t(0));
+    QVERIFY(game.isInPlay());
+    QVERIFY(!game.isPaused());
+    QCOMPARE(game.elapsedAt(36030.5f), 0.0);
+    QCOMPARE(game.elapsedAt(36035.5f), 5.0);
     QVERIFY(!game.canUndo());
-    QVERIFY(!game.undo(36003.0f).counted);
-    QVERIFY(game.state() == before);
+    QVERIFY(!game.canRedo());
+    QCOMPARE(game.state().restarts, int16_t(1));
+    QCOMPARE(game.state().undos, int16_t(1));
+    QCOMPARE(game.state().hints, int16_t(1));
+    QCOMPARE(game.difficulty(), 30);
+
+    game.pressTile(slidable(game, KeyLeft, KeyRight), 86390.0f);
+    QVERIFY(game.restart(86399.5f));
+    QVERIFY(game.board() == start);
+    QCOMPARE(game.elapsedAt(0.5f), 1.0);
+    QCOMPARE(game.state().restarts, int16_t(2));
+
+    // The deal's solution from the start finishes the game, at the clock since the restart.
+    int completions = 0;
+    for (int tile : solutionOf(walkFromHome(30)))
+        completions += game.pressTile(int16_t(tile - 1), 3.5f).completes ? 1 : 0;
+    QCOMPARE(completions, 1);
+    QCOMPARE(game.winningSeconds(), 4.0);
 }
 
 // A game kept at one run's end comes back in the next as it was: board, hits, clock, hints,
-// undos and the moves undo can take back; its clock goes on from where it stood.
+// undos, redos and restarts, the moves undo and redo can make, the board restart goes back to,
+// the deal's difficulty; its clock goes on from where it stood.
 void TestGame::keptGameReadsBackEqual()
 {
-    Game game = scrambled(4);
+    Game game = dealt(40);
+    const Board start = game.board();
+    game.pressTile(slidable(game, KeyRight, KeyLeft), 36000.0f);
+    QVERIFY(game.restart(36000.0f));
     for (int16_t key : {KeyUp, KeyLeft, KeyDown})
         if (game.board().tileForKey(key) >= 0)
             game.pressTile(game.board().tileForKey(key), 36010.0f);
     game.hintShown();
     game.undo(36011.0f);
+    game.undo(36011.0f);
+    game.redo(36012.0f);
     game.pause(36020.0f);
     const SavedPlay kept = game.saved(36500.0f);
     QCOMPARE(kept.seconds, 20.0);  // paused at 20 s: the pause holds to the end of the run
     QCOMPARE(kept.hints, 1);
-    QCOMPARE(kept.undos, 1);
+    QCOMPARE(kept.undos, 2);
+    QCOMPARE(kept.redos, 1);
+    QCOMPARE(kept.restarts, 1);
+    QCOMPARE(kept.redo.size(), std::size_t(1));
+    QCOMPARE(kept.difficulty, 40);
+    QCOMPARE(kept.shortest, 40);
+    QVERIFY(kept.start == walkEnd(walkFromHome(40)));
 
     std::string problem;
     const std::optional<Game> back = Game::resumed(kept, 50000.75f, problem);
@@ -465,10 +625,23 @@ void TestGame::keptGameReadsBackEqual()
     QCOMPARE(back->elapsedAt(50003.75f), 23.0);
     QCOMPARE(back->state().trail, game.state().trail);
     QVERIFY(back->saved(50000.75f).tiles == kept.tiles);
-    // What undo takes back is the same in both.
+    // All but the clock's own bookkeeping and the scramble, played out in the earlier run.
+    GameState carried = back->state();
+    carried.startTime = game.state().startTime;
+    carried.elapsedBefore = game.state().elapsedBefore;
+    carried.pausedSeconds = game.state().pausedSeconds;
+    carried.pausedAt = game.state().pausedAt;
+    carried.scramble = game.state().scramble;
+    QVERIFY(carried == game.state());
+    // What redo, undo and restart do is the same in both.
     Game resumed = *back;
     resumed.goOn(36500.0f);
     game.goOn(36500.0f);
+    QVERIFY(resumed.canRedo());
+    game.redo(36501.0f);
+    resumed.redo(50001.0f);
+    QVERIFY(resumed.board() == game.board());
+    QVERIFY(!resumed.canRedo());
     while (game.canUndo()) {
         QVERIFY(resumed.canUndo());
         game.undo(36501.0f);
@@ -476,6 +649,37 @@ void TestGame::keptGameReadsBackEqual()
         QVERIFY(resumed.board() == game.board());
     }
     QVERIFY(!resumed.canUndo());
+    QVERIFY(resumed.restart(50002.0f));
+    QVERIFY(resumed.board() == start);
+}
+
+// A game kept by an earlier version has no start and nothing to redo: it resumes as it always
+// did, and restart goes back to the board as it was resumed. Kept again, it carries that start.
+void TestGame::earlierKeptGameRestartsWhereResumed()
+{
+    SavedPlay kept;
+    const std::vector<int> walk = walkFromHome(6);
+    kept.tiles = walkEnd(walk);
+    kept.hits = 9;
+    kept.seconds = 12;
+    kept.undos = 2;
+    kept.trail = {walk.back()};
+    std::string problem;
+    const std::optional<Game> back = Game::resumed(kept, 100.0f, problem);
+    QVERIFY2(back.has_value(), problem.c_str());
+    Game game = *back;
+    const Board resumedOn = game.board();
+    QVERIFY(game.canUndo());
+    QVERIFY(!game.canRedo());
+    QCOMPARE(game.difficulty(), kDesignedDeal);
+    QCOMPARE(game.shortest(), 0);
+    QVERIFY(game.undo(101.0f).move.moves());
+    QVERIFY(game.restart(110.0f));
+    QVERIFY(game.board() == resumedOn);
+    QCOMPARE(game.hits(), int16_t(0));
+    QCOMPARE(game.elapsedAt(111.0f), 1.0);
+    QVERIFY(!game.canUndo());
+    QVERIFY(game.saved(111.0f).start == kept.tiles);
 }
 
 void TestGame::keptGameRefused_data()
@@ -488,6 +692,13 @@ void TestGame::keptGameRefused_data()
     QTest::newRow("negative hits") << "hits";
     QTest::newRow("clock not a number") << "clock";
     QTest::newRow("undo moves that do not fit the board") << "trail";
+    QTest::newRow("redo moves that do not fit the board") << "redo";
+    QTest::newRow("a start that cannot be solved") << "start swapped";
+    QTest::newRow("a start with a tile twice") << "start twice";
+    QTest::newRow("negative restarts") << "restarts";
+    QTest::newRow("redos beyond the counter") << "redos";
+    QTest::newRow("a deal longer than any") << "difficulty";
+    QTest::newRow("a solution longer than any board needs") << "shortest";
 }
 
 // A kept game that cannot be a real game is refused, never put on the board.
@@ -495,14 +706,31 @@ void TestGame::keptGameRefused()
 {
     QFETCH(QString, fault);
     Game game = scrambled(6);
-    const int16_t tile = game.board().tileForKey(KeyLeft) >= 0 ? game.board().tileForKey(KeyLeft)
-                                                               : game.board().tileForKey(KeyRight);
-    game.pressTile(tile, 36001.0f);
+    game.pressTile(slidable(game, KeyLeft, KeyRight), 36001.0f);
+    game.pressTile(slidable(game, KeyUp, KeyDown), 36001.0f);
+    game.undo(36001.0f);
     SavedPlay kept = game.saved(36002.0f);
+    QVERIFY(kept.start && !kept.trail.empty() && !kept.redo.empty());
     std::string problem;
     QVERIFY(Game::resumed(kept, 1.0f, problem).has_value());
     auto cellOf = [&kept](int t) { return std::find(kept.tiles.begin(), kept.tiles.end(), t) - kept.tiles.begin(); };
-    if (fault == "swapped")
+    solver::Tiles& start = *kept.start;
+    auto startCellOf = [&start](int t) { return std::size_t(std::find(start.begin(), start.end(), t) - start.begin()); };
+    if (fault == "start swapped")
+        std::swap(start[startCellOf(1)], start[startCellOf(2)]);
+    else if (fault == "start twice")
+        start[startCellOf(1)] = 2;
+    else if (fault == "redo")
+        kept.redo.push_back(awayFromGap(kept.tiles));  // the next redo must lie beside the gap
+    else if (fault == "restarts")
+        kept.restarts = -1;
+    else if (fault == "redos")
+        kept.redos = INT16_MAX + 1;
+    else if (fault == "difficulty")
+        kept.difficulty = solver::kMaxDealMoves + 1;
+    else if (fault == "shortest")
+        kept.shortest = 81;
+    else if (fault == "swapped")
         std::swap(kept.tiles[std::size_t(cellOf(1))], kept.tiles[std::size_t(cellOf(2))]);
     else if (fault == "twice")
         kept.tiles[std::size_t(cellOf(1))] = 2;

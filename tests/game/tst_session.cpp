@@ -1,6 +1,7 @@
 // A game's phase without any window: what each action does in each phase, and what the window
 // is told to draw, in order.
 #include "game/Session.h"
+#include "Walks.h"
 
 #include <QTest>
 #include <functional>
@@ -34,7 +35,7 @@ QString effectNames(const Effects& effects)
         {Effect::DropKept, "DropKept"},   {Effect::StartScramble, "StartScramble"},
         {Effect::AskNewGame, "AskNewGame"}, {Effect::Press, "Press"},
         {Effect::ReplayPress, "ReplayPress"}, {Effect::ReplayRest, "ReplayRest"},
-        {Effect::PlayBegins, "PlayBegins"}};
+        {Effect::PlayBegins, "PlayBegins"}, {Effect::Restart, "Restart"}};
     QStringList list;
     for (Effect e : effects)
         list << QString::fromLatin1(names.at(e));
@@ -130,23 +131,45 @@ void arrange(Session& s, const QString& start)
         s.togglePause(kNow);
         return;
     }
+    TilePress done;
+    if (start.startsWith(QLatin1String("undone"))) {
+        // a move made and taken back: there is something to redo
+        s.press(besideGap(s), PressBy::Player, kNow, done);
+        s.undo(kNow, done);
+        if (start == QLatin1String("undone paused"))
+            s.togglePause(kNow);
+        else if (start == QLatin1String("undone, New Game pressed"))
+            s.newGame();
+        return;
+    }
     if (start == QLatin1String("window paused")) {
         s.pauseForWindow(&kWindow, kNow);
         return;
     }
-    if (start == QLatin1String("complete")) {
-        TilePress done;
+    if (start == QLatin1String("complete") || start == QLatin1String("won")) {
+        // "won": the winning press made, the window not yet done telling the player
         for (auto it = moved.rbegin(); it != moved.rend(); ++it)
             s.press(*it, PressBy::Player, kNow, done);
         QVERIFY(done.completes);
-        s.finish();
+        if (start == QLatin1String("complete"))
+            s.finish();
         return;
     }
     QFAIL(qPrintable(QStringLiteral("no such start: ") + start));
 }
 
+// One action, or several in turn ("undo; redo"): the effects of all of them, in order.
 Effects act(Session& s, const QString& action)
 {
+    const QStringList steps = action.split(QStringLiteral("; "));
+    if (steps.size() > 1) {
+        Effects all;
+        for (const QString& step : steps) {
+            const Effects effects = act(s, step);
+            all.insert(all.end(), effects.begin(), effects.end());
+        }
+        return all;
+    }
     TilePress done;
     if (action == QLatin1String("P"))
         return s.togglePause(kNow + 5);
@@ -170,6 +193,10 @@ Effects act(Session& s, const QString& action)
         return s.press(std::max<int16_t>(besideGap(s), 0), PressBy::Player, kNow + 5, done);
     if (action == QLatin1String("undo"))
         return s.undo(kNow + 5, done);
+    if (action == QLatin1String("redo"))
+        return s.redo(kNow + 5, done);
+    if (action == QLatin1String("restart"))
+        return s.restart(kNow + 5);
     if (action == QLatin1String("scramble ends")) {
         Effects last;
         playOutScramble(s, &last);
@@ -189,7 +216,9 @@ private slots:
     void actions();
     void hintsAndKeysFollowThePhase_data();
     void hintsAndKeysFollowThePhase();
+    void replayKeepsItsBeat_data();
     void replayKeepsItsBeat();
+    void redoCanFinishTheGame();
     void keptGameRules();
     void finishGivesUpWhatWasKept();
 };
@@ -245,6 +274,31 @@ void TestSession::actions_data()
     QTest::newRow("undo while paused") << "paused" << "undo" << "paused" << "" << false;
     QTest::newRow("undo while scrambling") << "scrambling" << "undo" << "scrambling" << "" << false;
 
+    QTest::newRow("redo after an undo") << "undone" << "redo" << "playing" << "Press" << false;
+    QTest::newRow("redo with nothing undone") << "playing" << "redo" << "playing" << "" << false;
+    QTest::newRow("undo, then redo") << "playing" << "press; undo; redo" << "playing" << "Press,Press,Press" << false;
+    QTest::newRow("redo once for each undo") << "undone" << "redo; redo" << "playing" << "Press" << false;
+    QTest::newRow("a new move leaves nothing to redo") << "undone" << "press; redo" << "playing" << "Press" << false;
+    QTest::newRow("redo while paused") << "undone paused" << "redo" << "paused" << "" << false;
+    QTest::newRow("redo while scrambling") << "scrambling" << "redo" << "scrambling" << "" << false;
+    QTest::newRow("redo once New Game is pressed") << "undone, New Game pressed" << "redo" << "scrambling" << "" << false;
+    QTest::newRow("redo after the finish") << "complete" << "redo" << "complete" << "" << false;
+    QTest::newRow("redo with no game") << "idle" << "redo" << "idle" << "" << false;
+
+    QTest::newRow("restart in play") << "undone" << "restart" << "playing" << "Restart" << false;
+    QTest::newRow("restart from the start of play") << "playing" << "restart" << "playing" << "Restart" << false;
+    QTest::newRow("restart a paused game: it goes on first")
+        << "undone paused" << "restart" << "playing" << "GoOn,Restart" << false;
+    QTest::newRow("restart leaves nothing to undo or redo")
+        << "undone" << "restart; undo; redo" << "playing" << "Restart" << false;
+    QTest::newRow("restart while scrambling") << "scrambling" << "restart" << "scrambling" << "" << false;
+    QTest::newRow("restart with a pause waiting for the scramble")
+        << "pause waiting" << "restart" << "scrambling" << "" << true;
+    QTest::newRow("restart once New Game is pressed") << "undone, New Game pressed" << "restart" << "scrambling" << "" << false;
+    QTest::newRow("restart after the finish") << "complete" << "restart" << "complete" << "" << false;
+    QTest::newRow("restart with no game") << "idle" << "restart" << "idle" << "" << false;
+    QTest::newRow("restart with only the kept game offered") << "kept offered" << "restart" << "idle" << "" << false;
+
     QTest::newRow("resume the kept game") << "kept offered" << "resume" << "playing" << "GoOn" << false;
     QTest::newRow("resume with nothing kept") << "idle" << "resume" << "idle" << "" << false;
 }
@@ -268,36 +322,64 @@ void TestSession::hintsAndKeysFollowThePhase_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("rule");
     QTest::addColumn<bool>("keys");
+    QTest::addColumn<bool>("restart");
+    QTest::addColumn<bool>("redo");
 
-    QTest::newRow("idle") << "idle" << int(HintRule::StartAGame) << false;
-    QTest::newRow("armed") << "armed" << int(HintRule::WaitForScramble) << false;
-    QTest::newRow("scrambling") << "scrambling" << int(HintRule::WaitForScramble) << false;
-    QTest::newRow("playing") << "playing" << int(HintRule::Give) << true;
-    QTest::newRow("paused") << "paused" << int(HintRule::GoOnFirst) << true;
-    QTest::newRow("complete") << "complete" << int(HintRule::StartAGame) << true;
-    QTest::newRow("kept offered") << "kept offered" << int(HintRule::StartAGame) << false;
+    QTest::newRow("idle") << "idle" << int(HintRule::StartAGame) << false << false << false;
+    QTest::newRow("armed") << "armed" << int(HintRule::WaitForScramble) << false << false << false;
+    QTest::newRow("scrambling") << "scrambling" << int(HintRule::WaitForScramble) << false << false << false;
+    QTest::newRow("playing") << "playing" << int(HintRule::Give) << true << true << false;
+    QTest::newRow("paused") << "paused" << int(HintRule::GoOnFirst) << true << true << false;
+    QTest::newRow("complete") << "complete" << int(HintRule::StartAGame) << true << false << false;
+    QTest::newRow("kept offered") << "kept offered" << int(HintRule::StartAGame) << false << false << false;
+    QTest::newRow("undone") << "undone" << int(HintRule::Give) << true << true << true;
+    QTest::newRow("undone paused") << "undone paused" << int(HintRule::GoOnFirst) << true << true << false;
+    QTest::newRow("undone, New Game pressed")
+        << "undone, New Game pressed" << int(HintRule::WaitForScramble) << true << false << false;
 }
 
+// What the phase allows: the hint, the arrow keys, restart and redo.
 void TestSession::hintsAndKeysFollowThePhase()
 {
     QFETCH(QString, start);
     QFETCH(int, rule);
     QFETCH(bool, keys);
+    QFETCH(bool, restart);
+    QFETCH(bool, redo);
     Session s;
     arrange(s, start);
     QCOMPARE(int(s.hintRule()), rule);
     QCOMPARE(s.arrowKeysPlay(), keys);
+    QCOMPARE(s.canRestart(), restart);
+    QCOMPARE(s.canRedo(), redo);
 }
 
+void TestSession::replayKeepsItsBeat_data()
+{
+    QTest::addColumn<int>("moves");  // a deal's, or 0 for script 3 as designed
+    QTest::newRow("script 3") << 0;
+    QTest::newRow("a deal of one move") << 1;
+    QTest::newRow("a deal of 20 moves") << 20;
+    QTest::newRow("a deal of 64 moves") << 64;
+}
+
+// Press, a short rest, a longer one: 60 ms from press to press; play begins after the last, the
+// 49th of a designed script or the deal's own last, its hits from zero.
 void TestSession::replayKeepsItsBeat()
 {
-    // Press, a short rest, a longer one: 60 ms from press to press; play begins after the 49th.
+    QFETCH(int, moves);
+    const std::vector<int16_t> expected = moves == 0
+        ? std::vector<int16_t>(kScrambleScripts[3].begin(), kScrambleScripts[3].end())
+        : dealPresses(tobble::testing::solutionOf(tobble::testing::walkFromHome(moves)));
     Session s;
     s.commandPressed(kNow);
     QCOMPARE(effectNames(s.newGame()), QStringLiteral("StartScramble"));
     QCOMPARE(s.phase(), Phase::Scrambling);
     s.beginScramble(kNow);
-    s.setScramble(kScrambleScripts[3]);
+    if (moves == 0)
+        s.setScramble(kScrambleScripts[3]);
+    else
+        s.setScramble(expected, moves, moves);
     int presses = 0;
     for (;;) {
         Session::Beat press = s.replayNow(kNow);
@@ -306,7 +388,8 @@ void TestSession::replayKeepsItsBeat()
             break;
         }
         QCOMPARE(effectNames(press.effects), QStringLiteral("ReplayPress"));
-        QCOMPARE(press.tile, kScrambleScripts[3][std::size_t(presses)]);
+        QVERIFY(presses < int(expected.size()));
+        QCOMPARE(press.tile, expected[std::size_t(presses)]);
         QCOMPARE(press.nextMs, Session::kAfterPressMs);
         TilePress done;
         s.press(press.tile, PressBy::Program, kNow, done);
@@ -315,11 +398,34 @@ void TestSession::replayKeepsItsBeat()
         QCOMPARE(effectNames(rest.effects), QStringLiteral("ReplayRest"));
         QCOMPARE(rest.nextMs, Session::kRestMs);
     }
-    QCOMPARE(presses, kScriptLength);
+    QCOMPARE(presses, moves == 0 ? kScriptLength : moves);
     QCOMPARE(Session::kAfterPressMs + Session::kRestMs, 60);
     QCOMPARE(s.phase(), Phase::Playing);
     QCOMPARE(s.game().hits(), int16_t(0));  // the scramble's presses are not the player's
+    QCOMPARE(s.game().difficulty(), moves);
+    QCOMPARE(s.game().shortest(), moves);
     QVERIFY(s.replayNow(kNow).effects.empty());  // a late tick of the timer does nothing
+}
+
+// The winning press taken back before the window has told the player: redo makes it again, and
+// it finishes the game again.
+void TestSession::redoCanFinishTheGame()
+{
+    Session s;
+    arrange(s, QStringLiteral("won"));
+    TilePress done;
+    QCOMPARE(effectNames(s.undo(kNow + 1, done)), QStringLiteral("Press"));
+    QVERIFY(!done.completes);
+    QVERIFY(!s.game().board().allHome());
+    QVERIFY(s.canRedo());
+    QCOMPARE(effectNames(s.redo(kNow + 2, done)), QStringLiteral("Press"));
+    QVERIFY(done.completes);
+    QVERIFY(s.game().board().allHome());
+    QCOMPARE(s.game().winningSeconds(), 2.0);
+    QCOMPARE(s.game().state().redos, int16_t(1));
+    s.finish();
+    QCOMPARE(s.phase(), Phase::Complete);
+    QVERIFY(!s.canRedo());
 }
 
 void TestSession::keptGameRules()

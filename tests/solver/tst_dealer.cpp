@@ -54,16 +54,13 @@ void TestDealer::dealIsExactlyThatFar()
     const Solution proof = solve(db_, deal->tiles);
     QVERIFY(proof.optimal);
     QCOMPARE(int(proof.presses.size()), moves);
-    // Its solution solves it, and the scramble's presses lead from the solved board to it.
+    // Its solution solves it, and played backwards leads from the solved board to it.
     Tiles solved = deal->tiles;
+    QCOMPARE(int(deal->solution.size()), moves);
     QVERIFY(applyPresses(solved, deal->solution));
     QCOMPARE(solved, goalTiles());
     Tiles scrambled = goalTiles();
-    std::vector<int> presses;
-    for (int16_t index : scramblePresses(*deal))
-        presses.push_back(index + 1);
-    QCOMPARE(int(presses.size()), moves);
-    QVERIFY(applyPresses(scrambled, presses));
+    QVERIFY(applyPresses(scrambled, std::vector<int>(deal->solution.rbegin(), deal->solution.rend())));
     QCOMPARE(scrambled, deal->tiles);
 }
 
