@@ -22,17 +22,6 @@ const QString kFormat = QStringLiteral("tobble-saved-game");
 // A board, a few counts and at most 32767 moves: anything larger is not ours.
 constexpr qint64 kMaxBytes = 1024 * 1024;
 
-// A whole number in [low, high] stored as a JSON number; nothing otherwise.
-std::optional<int> wholeNumber(const QJsonValue& v, int low, int high)
-{
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!(d >= low && d <= high) || d != std::floor(d))
-        return std::nullopt;
-    return int(d);
-}
-
 std::optional<SavedGame> parse(const QByteArray& bytes)
 {
     QJsonParseError error{};
