@@ -214,7 +214,10 @@ void TestBestTimes::copiesWritingAtOnceLoseNothing()
     for (int difficulty : records.difficulties())
         kept += int(records.records(difficulty).size());
     QCOMPARE(kept, kCopies);
-    QCOMPARE(int(GameHistory(GameHistory::pathBeside(path)).games().size()), kCopies);
+    const std::vector<GameHistory::Game> games = GameHistory(GameHistory::pathBeside(path)).games();
+    QCOMPARE(int(games.size()), kCopies);
+    for (const GameHistory::Game& game : games)
+        QCOMPARE(game.difficulty, difficultyOf(QFileInfo(game.picture).baseName().toInt()));
 }
 
 // A write that fails says so and why; the game goes on with its records in memory.
@@ -361,7 +364,8 @@ int main(int argc, char** argv)
             return 2;
         bool saved = false;
         records.add(picture, 30, 60, &saved, 0, difficulty);
-        const bool kept = history.add(GameHistory::Game{picture, 30, 60, QDateTime::currentDateTimeUtc(), 0, 0});
+        const bool kept = history.add(
+            GameHistory::Game{picture, 30, 60, QDateTime::currentDateTimeUtc(), 0, 0, difficulty, difficulty});
         return saved && kept ? 0 : 1;
     }
     QCoreApplication app(argc, argv);

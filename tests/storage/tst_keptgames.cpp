@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +18,12 @@ using namespace tobble;
 using tobble::testing::write;
 
 namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 SavedGame sampleGame()
 {
@@ -50,6 +59,8 @@ private slots:
     void savedGameRefused_data();
     void savedGameRefused();
     void historyOfTwoCopiesLosesNoGame();
+    void historyKeepsHowGamesWereDealt();
+    void earlierHistoryReadsAsItWas();
     void damagedHistorySetAside();
     void recordsWithHintsKeptApart();
 };
@@ -125,6 +136,79 @@ void TestKeptGames::historyOfTwoCopiesLosesNoGame()
     QCOMPARE(later.games()[2].picture, QStringLiteral("none"));
     QCOMPARE(later.games()[2].finished, QDateTime::fromMSecsSinceEpoch(3000, Qt::UTC));
     QCOMPARE(int(later.gamesOf("builtin").size()), 2);
+}
+
+// Each game keeps how it was dealt and its deal's shortest solution; a game as designed whose
+// shortest solution is not known is written as before there were deals. When an earlier version
+// has written the file again without them, they are kept while a copy still knows them.
+void TestKeptGames::historyKeepsHowGamesWereDealt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("History.json"));
+    GameHistory history(path);
+    GameHistory::Game designed = finished("builtin", 50.5, 40, 1000);
+    GameHistory::Game solved = finished("builtin", 40.25, 38, 2000);
+    solved.shortest = 44;
+    GameHistory::Game dealt = finished("none", 20, 24, 3000, 1);
+    dealt.difficulty = 20;
+    dealt.shortest = 20;
+    for (const GameHistory::Game& g : {designed, solved, dealt})
+        QVERIFY2(history.add(g), qPrintable(history.problem()));
+    const auto dealing = [](const GameHistory::Game& g) { return std::make_pair(g.difficulty, g.shortest); };
+    const std::vector<GameHistory::Game> back = GameHistory(path).games();
+    QCOMPARE(int(back.size()), 3);
+    QCOMPARE(dealing(back[0]), std::make_pair(0, 0));
+    QCOMPARE(dealing(back[1]), std::make_pair(0, 44));
+    QCOMPARE(dealing(back[2]), std::make_pair(20, 20));
+    const QJsonObject file = QJsonDocument::fromJson(contentOf(path)).object();
+    QCOMPARE(file.keys(), (QStringList{"games", "version"}));
+    QCOMPARE(file.value("games").toArray()[0].toObject().keys(),
+             (QStringList{"finished", "hints", "hits", "picture", "seconds", "undos"}));
+
+    // An earlier version writes the file again with a game of its own: it keeps the games, but
+    // not how they were dealt.
+    QJsonArray earlier;
+    for (const QJsonValue& g : file.value("games").toArray()) {
+        QJsonObject o = g.toObject();
+        o.remove("difficulty");
+        o.remove("shortest");
+        earlier.append(o);
+    }
+    QJsonObject earlierGame = earlier[0].toObject();
+    earlierGame.insert("finished", "2026-12-01T10:00:00.000Z");
+    earlier.append(earlierGame);
+    write(path, QJsonDocument(QJsonObject{{"version", 1}, {"games", earlier}}).toJson());
+    GameHistory startedSince(path);  // a copy started now knows the games only as written there
+    QVERIFY(history.add(finished("none", 70.25, 52, 1'800'000'000'000)));
+    QVERIFY(startedSince.add(finished("none", 80.5, 60, 1'800'000'001'000)));
+    const std::vector<GameHistory::Game> merged = GameHistory(path).games();
+    QCOMPARE(int(merged.size()), 6);
+    QCOMPARE(dealing(merged[1]), std::make_pair(0, 44));
+    QCOMPARE(dealing(merged[2]), std::make_pair(20, 20));
+    QCOMPARE(dealing(merged[3]), std::make_pair(0, 0));
+}
+
+// A history as the game wrote it before there were deals reads as it did: every game as
+// designed, its shortest solution not known.
+void TestKeptGames::earlierHistoryReadsAsItWas()
+{
+    const QString fixture = QFINDTESTDATA("earlier/History.json");
+    QVERIFY(!fixture.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("History.json"));
+    write(path, contentOf(fixture));
+    const GameHistory history(path);
+    QVERIFY(history.setAsidePath().isEmpty());
+    QCOMPARE(int(history.games().size()), 2);
+    const GameHistory::Game& first = history.games()[0];
+    QCOMPARE(first.finished, QDateTime::fromMSecsSinceEpoch(1780000000123, Qt::UTC));
+    QCOMPARE(first.seconds, 93.25);
+    QCOMPARE(first.undos, 3);
+    QCOMPARE(history.games()[1].hints, 2);
+    for (const GameHistory::Game& g : history.games()) {
+        QCOMPARE(g.difficulty, 0);
+        QCOMPARE(g.shortest, 0);
+    }
 }
 
 void TestKeptGames::damagedHistorySetAside()
