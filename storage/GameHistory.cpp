@@ -55,7 +55,8 @@ bool parse(const QByteArray& bytes, std::vector<GameHistory::Game>& games)
         g.hints = o.value("hints").toInt(-1);
         g.undos = o.value("undos").toInt(-1);
         // A game of a version before deals was dealt as designed, its shortest solution unknown.
-        const auto difficulty = wholeNumberOr(o.value("difficulty"), deals::kDesigned, deals::kDesigned, deals::kHardest);
+        const auto difficulty =
+            wholeNumberOr(o.value("difficulty"), deals::kDesigned, deals::kDesigned, deals::kHardest);
         const auto shortest = wholeNumberOr(o.value("shortest"), 0, 0, deals::kLongestSolution);
         if (!v.isObject() || g.picture.isEmpty() || !fitsPathLimit(g.picture) || !std::isfinite(g.seconds) || g.seconds < 0 || g.seconds > 864000 || g.hits < 1
             || !g.finished.isValid() || g.hints < 0 || g.undos < 0 || !difficulty || !shortest) {

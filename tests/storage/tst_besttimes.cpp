@@ -2,6 +2,7 @@
 // ever get better when two copies of the game share it.
 #include "storage/BestTimes.h"
 #include "storage/GameHistory.h"
+#include "tests/storage/EarlierFiles.h"
 #include "tests/support/Files.h"
 
 #include <QDir>
@@ -318,12 +319,10 @@ void TestBestTimes::dealsFileOfAnotherShapeSetAside()
 // going back to one of them the records).
 void TestBestTimes::earlierRecordsReadAsTheyWere()
 {
-    const QString fixture = QFINDTESTDATA("earlier/BestTimes.json");
-    QVERIFY(!fixture.isEmpty());
-    const QByteArray earlier = contentOf(fixture);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
-    write(path, earlier);
+    const QString path = testing::earlierFile(dir, QStringLiteral("BestTimes.json"));
+    QVERIFY(!path.isEmpty());
+    const QByteArray earlier = contentOf(path);
     BestTimes records(path);
     QVERIFY(records.setAsidePath().isEmpty());
     QCOMPARE(records.difficulties(), (std::vector<int>{0}));

@@ -3,6 +3,7 @@
 #include "storage/BestTimes.h"
 #include "storage/GameHistory.h"
 #include "storage/SavedGame.h"
+#include "tests/storage/EarlierFiles.h"
 #include "tests/support/Files.h"
 
 #include <QDir>
@@ -39,10 +40,25 @@ SavedGame sampleGame()
     return game;
 }
 
+// A deal with a restart and moves to redo.
+SavedGame sampleDeal()
+{
+    SavedGame game = sampleGame();
+    game.difficulty = 20;
+    game.shortest = 20;
+    game.start = {{5, 1, 2, 4, 9, 6, 3, 8, 13, 10, 7, 11, 14, 15, 12, 0}};
+    game.redo = {15, 14, 10};
+    game.restarts = 1;
+    game.redos = 4;
+    return game;
+}
+
 bool operator==(const SavedGame& a, const SavedGame& b)
 {
     return a.picture == b.picture && a.showNumber == b.showNumber && a.hideImage == b.hideImage && a.tiles == b.tiles
-        && a.hits == b.hits && a.seconds == b.seconds && a.hints == b.hints && a.undos == b.undos && a.trail == b.trail;
+        && a.hits == b.hits && a.seconds == b.seconds && a.hints == b.hints && a.undos == b.undos && a.trail == b.trail
+        && a.difficulty == b.difficulty && a.shortest == b.shortest && a.start == b.start && a.redo == b.redo
+        && a.restarts == b.restarts && a.redos == b.redos;
 }
 
 GameHistory::Game finished(const QString& picture, double seconds, int hits, qint64 msecs, int hints = 0)
@@ -55,7 +71,9 @@ GameHistory::Game finished(const QString& picture, double seconds, int hits, qin
 class TestKeptGames : public QObject {
     Q_OBJECT
 private slots:
+    void savedGameReadsBack_data();
     void savedGameReadsBack();
+    void earlierSavedGameReadsAsItWas();
     void savedGameRefused_data();
     void savedGameRefused();
     void historyOfTwoCopiesLosesNoGame();
@@ -65,18 +83,45 @@ private slots:
     void recordsWithHintsKeptApart();
 };
 
+void TestKeptGames::savedGameReadsBack_data()
+{
+    QTest::addColumn<bool>("dealt");
+    QTest::newRow("as designed") << false;
+    QTest::newRow("a deal restarted, with moves to redo") << true;
+}
+
 void TestKeptGames::savedGameReadsBack()
 {
+    QFETCH(bool, dealt);
+    const SavedGame game = dealt ? sampleDeal() : sampleGame();
     QTemporaryDir dir;
     SavedGameFile file(SavedGameFile::pathBeside(dir.filePath(QStringLiteral("settings.ini"))));
     QVERIFY(!file.read().has_value());  // none kept yet
     QVERIFY(file.setAsidePath().isEmpty());
-    QVERIFY2(file.write(sampleGame()), qPrintable(file.problem()));
+    QVERIFY2(file.write(game), qPrintable(file.problem()));
     const std::optional<SavedGame> back = SavedGameFile(file.path()).read();
     QVERIFY(back.has_value());
-    QVERIFY(*back == sampleGame());
+    QVERIFY(*back == game);
     file.remove();
     QVERIFY(!QFileInfo::exists(file.path()));
+}
+
+// A game kept before deals, restart and redo comes back as it was, as designed, with nothing to
+// restart from or redo.
+void TestKeptGames::earlierSavedGameReadsAsItWas()
+{
+    QTemporaryDir dir;
+    const QString path = testing::earlierFile(dir, QStringLiteral("SavedGame.json"));
+    QVERIFY(!path.isEmpty());
+    const std::optional<SavedGame> kept = SavedGameFile(path).read();
+    QVERIFY(kept.has_value());
+    SavedGame earlier = sampleGame();
+    earlier.hits = 58;
+    earlier.seconds = 40.5;
+    earlier.hints = 1;
+    earlier.undos = 2;
+    earlier.trail = {12, 8, 12, 15};
+    QVERIFY(*kept == earlier);
 }
 
 void TestKeptGames::savedGameRefused_data()
@@ -100,6 +145,23 @@ void TestKeptGames::savedGameRefused_data()
     QTest::newRow("no picture") << with(R"("picture":"builtin")", R"("picture":"")");
     QTest::newRow("a trail tile out of range") << with(R"("trail":[15])", R"("trail":[0])");
     QTest::newRow("too large") << QByteArray(2 * 1024 * 1024, ' ');
+    auto adding = [&good](const char* fields) {
+        return QByteArray(good).replace(R"("trail":[15])", R"("trail":[15],)" + QByteArray(fields));
+    };
+    QTest::newRow("dealt beyond the hardest") << adding(R"("difficulty":65)");
+    QTest::newRow("dealt below as designed") << adding(R"("difficulty":-1)");
+    QTest::newRow("a difficulty as text") << adding(R"("difficulty":"20")");
+    QTest::newRow("a shortest solution no board needs") << adding(R"("shortest":81)");
+    QTest::newRow("a start of fifteen cells") << adding(R"("start":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,0])");
+    QTest::newRow("a start tile out of range") << adding(R"("start":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,0,16])");
+    QTest::newRow("a start with a tile twice") << adding(R"("start":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,14,0])");
+    QTest::newRow("a start not a list") << adding(R"("start":"1,2,3")");
+    QTest::newRow("a redo tile out of range") << adding(R"("redo":[16])");
+    QTest::newRow("the gap to redo") << adding(R"("redo":[0])");
+    QTest::newRow("redo not a list") << adding(R"("redo":15)");
+    QTest::newRow("restarts below none") << adding(R"("restarts":-1)");
+    QTest::newRow("redos beyond any game") << adding(R"("redos":32768)");
+    QTest::newRow("a fraction of a redo") << adding(R"("redos":1.5)");
 }
 
 // A file that is not a kept game of this version is never put on the board: it is set aside,
@@ -192,11 +254,9 @@ void TestKeptGames::historyKeepsHowGamesWereDealt()
 // designed, its shortest solution not known.
 void TestKeptGames::earlierHistoryReadsAsItWas()
 {
-    const QString fixture = QFINDTESTDATA("earlier/History.json");
-    QVERIFY(!fixture.isEmpty());
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("History.json"));
-    write(path, contentOf(fixture));
+    const QString path = testing::earlierFile(dir, QStringLiteral("History.json"));
+    QVERIFY(!path.isEmpty());
     const GameHistory history(path);
     QVERIFY(history.setAsidePath().isEmpty());
     QCOMPARE(int(history.games().size()), 2);
