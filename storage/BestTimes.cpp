@@ -82,14 +82,15 @@ bool parse(const QByteArray& bytes, int lowest, int highest, Shelves& records, S
 }
 
 // The tables of the difficulties from `lowest` to `highest`.
-auto shelvesIn(Shelves& shelves, int lowest, int highest)
+template <typename SomeShelves>
+auto shelvesIn(SomeShelves& shelves, int lowest, int highest)
 {
     return std::make_pair(shelves.lower_bound(lowest), shelves.upper_bound(highest));
 }
 
 // A list as the file keeps it: a record of a game as designed says no difficulty, so that it
 // reads as it did before there were others.
-QJsonArray listOf(Shelves& shelves, int lowest, int highest)
+QJsonArray listOf(const Shelves& shelves, int lowest, int highest)
 {
     QJsonArray list;
     for (auto [it, end] = shelvesIn(shelves, lowest, highest); it != end; ++it) {
