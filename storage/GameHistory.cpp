@@ -2,6 +2,7 @@
 #include "storage/GameHistory.h"
 
 #include "platform/UserFile.h"
+#include "storage/DealLimits.h"
 #include "storage/KeptFile.h"
 
 #include <QFileInfo>
@@ -18,9 +19,17 @@ namespace {
 
 constexpr int kVersion = 1;
 
+// Which game it is. How it was dealt is left out: an earlier version that wrote the file again
+// kept the game but not its deal, and the copy that knows the deal keeps it (`fuller`).
 auto key(const GameHistory::Game& g)
 {
     return std::make_tuple(g.finished.toMSecsSinceEpoch(), g.picture, g.seconds, g.hits, g.hints, g.undos);
+}
+
+// The game that knows more of its deal first among those that are one game.
+auto fuller(const GameHistory::Game& g)
+{
+    return std::tuple_cat(key(g), std::make_tuple(-g.difficulty, -g.shortest));
 }
 
 // The games a file holds; false when the file, or a game in it, cannot be ours. A file of this
@@ -45,11 +54,17 @@ bool parse(const QByteArray& bytes, std::vector<GameHistory::Game>& games)
         g.finished = QDateTime::fromString(o.value("finished").toString(), Qt::ISODateWithMs);
         g.hints = o.value("hints").toInt(-1);
         g.undos = o.value("undos").toInt(-1);
+        // A game of a version before deals was dealt as designed, its shortest solution unknown.
+        const auto difficulty =
+            wholeNumberOr(o.value("difficulty"), deals::kDesigned, deals::kDesigned, deals::kHardest);
+        const auto shortest = wholeNumberOr(o.value("shortest"), 0, 0, deals::kLongestSolution);
         if (!v.isObject() || g.picture.isEmpty() || !fitsPathLimit(g.picture) || !std::isfinite(g.seconds) || g.seconds < 0 || g.seconds > 864000 || g.hits < 1
-            || !g.finished.isValid() || g.hints < 0 || g.undos < 0) {
+            || !g.finished.isValid() || g.hints < 0 || g.undos < 0 || !difficulty || !shortest) {
             whole = false;
             continue;
         }
+        g.difficulty = *difficulty;
+        g.shortest = *shortest;
         games.push_back(g);
     }
     return whole;
@@ -59,7 +74,7 @@ bool parse(const QByteArray& bytes, std::vector<GameHistory::Game>& games)
 void merge(std::vector<GameHistory::Game>& ours, const std::vector<GameHistory::Game>& theirs, int most)
 {
     ours.insert(ours.end(), theirs.begin(), theirs.end());
-    std::sort(ours.begin(), ours.end(), [](const auto& a, const auto& b) { return key(a) < key(b); });
+    std::sort(ours.begin(), ours.end(), [](const auto& a, const auto& b) { return fuller(a) < fuller(b); });
     ours.erase(std::unique(ours.begin(), ours.end(), [](const auto& a, const auto& b) { return key(a) == key(b); }),
                ours.end());
     if (ours.size() > std::size_t(most))
@@ -128,13 +143,20 @@ QByteArray GameHistory::trimmedFile()
 {
     for (;;) {
         QJsonArray list;
-        for (const Game& g : m_games)
-            list.append(QJsonObject{{"picture", g.picture},
-                                    {"seconds", g.seconds},
-                                    {"hits", g.hits},
-                                    {"finished", g.finished.toUTC().toString(Qt::ISODateWithMs)},
-                                    {"hints", g.hints},
-                                    {"undos", g.undos}});
+        for (const Game& g : m_games) {
+            QJsonObject o{{"picture", g.picture},
+                          {"seconds", g.seconds},
+                          {"hits", g.hits},
+                          {"finished", g.finished.toUTC().toString(Qt::ISODateWithMs)},
+                          {"hints", g.hints},
+                          {"undos", g.undos}};
+            // Only what is known: a game as designed reads as it did before there were deals.
+            if (g.difficulty != deals::kDesigned)
+                o.insert("difficulty", g.difficulty);
+            if (g.shortest > 0)
+                o.insert("shortest", g.shortest);
+            list.append(o);
+        }
         const QByteArray bytes =
             QJsonDocument(QJsonObject{{"version", kVersion}, {"games", list}}).toJson(QJsonDocument::Compact);
         if (bytes.size() <= m_limits.bytes || m_games.size() <= 1)

@@ -1,5 +1,5 @@
 // Every finished game, kept in a file of its own beside the best times: picture, time, hits,
-// when, and how many hints and undos it took.
+// when, how many hints and undos it took, and how it was dealt.
 #pragma once
 
 #include <QDateTime>
@@ -17,6 +17,8 @@ public:
         QDateTime finished;  // UTC, to the millisecond
         int hints = 0;
         int undos = 0;
+        int difficulty = 0;  // 0: as designed; else the moves from home it was dealt (1..64)
+        int shortest = 0;    // the fewest moves that solved its deal (0: not known)
     };
 
     // How much the file holds: the newest this many games, in a file of at most this many bytes,

@@ -12,7 +12,7 @@
 #include <QThread>
 #include <cerrno>
 #include <climits>
-#include <optional>
+#include <cmath>
 #include <cstring>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -132,6 +132,21 @@ QString folderProblem(const QString& folder)
 bool fitsPathLimit(const QString& path)
 {
     return QFile::encodeName(path).size() < PATH_MAX;
+}
+
+std::optional<int> wholeNumber(const QJsonValue& v, int low, int high)
+{
+    if (!v.isDouble())
+        return std::nullopt;
+    const double d = v.toDouble();
+    if (!(d >= low && d <= high) || d != std::floor(d))
+        return std::nullopt;
+    return int(d);
+}
+
+std::optional<int> wholeNumberOr(const QJsonValue& v, int absent, int low, int high)
+{
+    return wholeNumber(v.isUndefined() ? QJsonValue(absent) : v, low, high);
 }
 
 KeptFileCheck checkKeptFile(const QString& path, qint64 maxBytes, const std::function<bool(const QByteArray&)>& parse,

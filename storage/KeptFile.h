@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QLockFile>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace tobble {
 
@@ -40,6 +42,12 @@ QString folderProblem(const QString& folder);
 
 // Whether `path` could name a file on this system at all (not longer than its path limit).
 bool fitsPathLimit(const QString& path);
+
+// A whole number in [low, high] stored as a JSON number; nothing otherwise.
+std::optional<int> wholeNumber(const QJsonValue& v, int low, int high);
+// The same for a field that files written before it was kept do not have: there it stands for
+// `absent`, which must lie in [low, high] as well.
+std::optional<int> wholeNumberOr(const QJsonValue& v, int absent, int low, int high);
 
 // What reading one of the game's files found before it is merged and written again.
 struct KeptFileCheck {

@@ -2,6 +2,7 @@
 #include "storage/SavedGame.h"
 
 #include "platform/UserFile.h"
+#include "storage/DealLimits.h"
 #include "storage/KeptFile.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,18 +21,59 @@ namespace {
 
 constexpr int kVersion = 1;
 const QString kFormat = QStringLiteral("tobble-saved-game");
-// A board, a few counts and at most 32767 moves: anything larger is not ours.
+// Two boards, a few counts and at most 32767 moves to undo and as many to redo: anything larger
+// is not ours.
 constexpr qint64 kMaxBytes = 1024 * 1024;
 
-// A whole number in [low, high] stored as a JSON number; nothing otherwise.
-std::optional<int> wholeNumber(const QJsonValue& v, int low, int high)
+using Board = std::array<uint8_t, 16>;
+
+// Sixteen cells, row by row, each a tile 0..15 (0 the gap).
+std::optional<Board> boardOf(const QJsonValue& v)
 {
-    if (!v.isDouble())
+    const QJsonArray cells = v.toArray();
+    if (!v.isArray() || cells.size() != 16)
         return std::nullopt;
-    const double d = v.toDouble();
-    if (!(d >= low && d <= high) || d != std::floor(d))
+    Board board{};
+    for (int cell = 0; cell < 16; ++cell) {
+        const auto tile = wholeNumber(cells[cell], 0, 15);
+        if (!tile)
+            return std::nullopt;
+        board[std::size_t(cell)] = uint8_t(*tile);
+    }
+    return board;
+}
+
+// Tiles 1..15 in the order they move, no more than a game has presses.
+std::optional<std::vector<int>> movesOf(const QJsonValue& v)
+{
+    const QJsonArray list = v.toArray();
+    if (!v.isArray() || list.size() > INT16_MAX)
         return std::nullopt;
-    return int(d);
+    std::vector<int> moves;
+    for (const QJsonValue& t : list) {
+        const auto tile = wholeNumber(t, 1, 15);
+        if (!tile)
+            return std::nullopt;
+        moves.push_back(*tile);
+    }
+    return moves;
+}
+
+// The board play began from: absent or empty when not known (a file kept before restarts),
+// else every tile once.
+bool readStart(const QJsonValue& v, SavedGame& game)
+{
+    if (v.isUndefined() || (v.isArray() && v.toArray().isEmpty()))
+        return true;
+    game.start = boardOf(v);
+    if (!game.start)
+        return false;
+    Board sorted = *game.start;
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t cell = 0; cell < sorted.size(); ++cell)
+        if (sorted[cell] != cell)
+            return false;
+    return true;
 }
 
 std::optional<SavedGame> parse(const QByteArray& bytes)
@@ -46,35 +89,35 @@ std::optional<SavedGame> parse(const QByteArray& bytes)
     game.picture = o.value("picture").toString();
     const QJsonValue showNumber = o.value("showNumber"), hideImage = o.value("hideImage");
     const QJsonValue seconds = o.value("seconds");
-    const QJsonArray tiles = o.value("tiles").toArray();
+    const auto tiles = boardOf(o.value("tiles"));
+    const auto trail = movesOf(o.value("trail"));
     const auto hits = wholeNumber(o.value("hits"), 0, INT16_MAX);
     const auto hints = wholeNumber(o.value("hints"), 0, INT16_MAX);
     const auto undos = wholeNumber(o.value("undos"), 0, INT16_MAX);
-    if (game.picture.isEmpty() || !fitsPathLimit(game.picture) || !showNumber.isBool() || !hideImage.isBool() || !seconds.isDouble()
-        || !std::isfinite(seconds.toDouble()) || seconds.toDouble() < 0 || tiles.size() != 16 || !hits || !hints
-        || !undos || !o.value("trail").isArray())
+    // Kept since deals, restart and redo; a file kept before them has none.
+    const auto difficulty = wholeNumberOr(o.value("difficulty"), deals::kDesigned, deals::kDesigned, deals::kHardest);
+    const auto shortest = wholeNumberOr(o.value("shortest"), 0, 0, deals::kLongestSolution);
+    const auto redo = o.contains("redo") ? movesOf(o.value("redo")) : std::make_optional(std::vector<int>());
+    const auto restarts = wholeNumberOr(o.value("restarts"), 0, 0, INT16_MAX);
+    const auto redos = wholeNumberOr(o.value("redos"), 0, 0, INT16_MAX);
+    if (game.picture.isEmpty() || !fitsPathLimit(game.picture) || !showNumber.isBool() || !hideImage.isBool()
+        || !seconds.isDouble() || !std::isfinite(seconds.toDouble()) || seconds.toDouble() < 0 || !tiles || !trail
+        || !hits || !hints || !undos || !difficulty || !shortest || !redo || !restarts || !redos
+        || !readStart(o.value("start"), game))
         return std::nullopt;
     game.showNumber = showNumber.toBool();
     game.hideImage = hideImage.toBool();
     game.seconds = seconds.toDouble();
+    game.tiles = *tiles;
+    game.trail = *trail;
     game.hits = *hits;
     game.hints = *hints;
     game.undos = *undos;
-    for (int cell = 0; cell < 16; ++cell) {
-        const auto tile = wholeNumber(tiles[cell], 0, 15);
-        if (!tile)
-            return std::nullopt;
-        game.tiles[std::size_t(cell)] = uint8_t(*tile);
-    }
-    const QJsonArray trail = o.value("trail").toArray();
-    if (trail.size() > INT16_MAX)
-        return std::nullopt;
-    for (const QJsonValue& v : trail) {
-        const auto tile = wholeNumber(v, 1, 15);
-        if (!tile)
-            return std::nullopt;
-        game.trail.push_back(*tile);
-    }
+    game.difficulty = *difficulty;
+    game.shortest = *shortest;
+    game.redo = *redo;
+    game.restarts = *restarts;
+    game.redos = *redos;
     return game;
 }
 
@@ -123,15 +166,18 @@ bool mayReplace(const QString& path, const QByteArray& ours)
 
 bool SavedGameFile::write(const SavedGame& game)
 {
-    QJsonArray tiles, trail;
-    for (uint8_t tile : game.tiles)
-        tiles.append(int(tile));
-    for (int tile : game.trail)
-        trail.append(tile);
+    const auto list = [](const auto& tiles) {
+        QJsonArray out;
+        for (const auto tile : tiles)
+            out.append(int(tile));
+        return out;
+    };
     const QJsonObject o{{"format", kFormat},         {"version", kVersion},       {"picture", game.picture},
-                        {"showNumber", game.showNumber}, {"hideImage", game.hideImage}, {"tiles", tiles},
+                        {"showNumber", game.showNumber}, {"hideImage", game.hideImage}, {"tiles", list(game.tiles)},
                         {"hits", game.hits},         {"seconds", game.seconds},   {"hints", game.hints},
-                        {"undos", game.undos},       {"trail", trail}};
+                        {"undos", game.undos},       {"trail", list(game.trail)}, {"difficulty", game.difficulty},
+                        {"shortest", game.shortest}, {"start", game.start ? list(*game.start) : QJsonArray()},
+                        {"redo", list(game.redo)},   {"restarts", game.restarts}, {"redos", game.redos}};
     const KeptFileLock lock(m_path);
     if (!lock.locked()) {
         m_problem = lock.problem();

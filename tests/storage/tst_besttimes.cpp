@@ -2,14 +2,20 @@
 // ever get better when two copies of the game share it.
 #include "storage/BestTimes.h"
 #include "storage/GameHistory.h"
+#include "tests/storage/EarlierFiles.h"
 #include "tests/support/Files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace tobble;
 using tobble::testing::write;
@@ -36,6 +42,10 @@ private slots:
     void copiesWritingAtOnceLoseNothing_data();
     void copiesWritingAtOnceLoseNothing();
     void failedSaveIsReported();
+    void difficultiesKeptApart();
+    void dealsFileOfAnotherShapeSetAside_data();
+    void dealsFileOfAnotherShapeSetAside();
+    void earlierRecordsReadAsTheyWere();
 };
 
 void TestBestTimes::damagedFileSetAside_data()
@@ -57,6 +67,11 @@ void TestBestTimes::damagedFileSetAside_data()
     QTest::newRow("records misspelt") << QByteArray(R"({"version":1,"recrods":[{"picture":"none","seconds":5,"hits":9}]})") << 0;
     QTest::newRow("records of another type") << QByteArray(R"({"version":1,"records":{"picture":"none"}})") << 0;
     QTest::newRow("second list of another type") << QByteArray(R"({"version":1,"records":[],"withoutHints":5})") << 0;
+    // a deal's record has a file of its own: here it would meet the records of games as designed
+    QTest::newRow("a deal's record")
+        << QByteArray(R"({"version":1,"records":[{"picture":"none","seconds":5,"hits":9,"difficulty":20},)"
+                      R"({"picture":"builtin","seconds":30.5,"hits":40}]})")
+        << 1;
 }
 
 // Fault: a damaged, foreign or over-sized file lost every record at the next win, with no copy
@@ -160,23 +175,29 @@ void TestBestTimes::twoCopiesKeepTheBetter()
 void TestBestTimes::copiesWritingAtOnceLoseNothing_data()
 {
     QTest::addColumn<int>("count");
-    QTest::newRow("two") << 2;
-    QTest::newRow("sixteen") << 16;
+    QTest::addColumn<int>("difficulties");  // copy n plays difficulty 20 * (n % difficulties)
+    QTest::newRow("two") << 2 << 1;
+    QTest::newRow("sixteen") << 16 << 1;
+    QTest::newRow("sixteen, as designed and two deals") << 16 << 3;
 }
 
 // Copies of the game finishing at the same moment, as separate processes: every one's record and
-// game is in the files afterwards. Fault: with eight or more, some waited for the lock in vain.
+// game is in the files afterwards, each under its difficulty. Fault: with eight or more, some
+// waited for the lock in vain.
 void TestBestTimes::copiesWritingAtOnceLoseNothing()
 {
     QFETCH(int, count);
+    QFETCH(int, difficulties);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
     const int kCopies = count;
+    const auto difficultyOf = [difficulties](int copy) { return 20 * (copy % difficulties); };
     std::vector<std::unique_ptr<QProcess>> copies;
     for (int i = 0; i < kCopies; ++i) {
         auto p = std::make_unique<QProcess>();
         p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--copy"), path, QStringLiteral("/pictures/%1.jpg").arg(i)});
+                 {QStringLiteral("--copy"), path, QStringLiteral("/pictures/%1.jpg").arg(i),
+                  QString::number(difficultyOf(i))});
         QVERIFY(p->waitForStarted());
         copies.push_back(std::move(p));
     }
@@ -186,8 +207,18 @@ void TestBestTimes::copiesWritingAtOnceLoseNothing()
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(p->exitCode(), 0);
     }
-    QCOMPARE(int(BestTimes(path).records().size()), kCopies);
-    QCOMPARE(int(GameHistory(GameHistory::pathBeside(path)).games().size()), kCopies);
+    const BestTimes records(path);
+    for (int i = 0; i < kCopies; ++i)
+        QVERIFY2(records.records(difficultyOf(i)).count(QStringLiteral("/pictures/%1.jpg").arg(i)),
+                 qPrintable(QString::number(i)));
+    int kept = 0;
+    for (int difficulty : records.difficulties())
+        kept += int(records.records(difficulty).size());
+    QCOMPARE(kept, kCopies);
+    const std::vector<GameHistory::Game> games = GameHistory(GameHistory::pathBeside(path)).games();
+    QCOMPARE(int(games.size()), kCopies);
+    for (const GameHistory::Game& game : games)
+        QCOMPARE(game.difficulty, difficultyOf(QFileInfo(game.picture).baseName().toInt()));
 }
 
 // A write that fails says so and why; the game goes on with its records in memory.
@@ -204,21 +235,136 @@ void TestBestTimes::failedSaveIsReported()
     QCOMPARE(records.records().at(BestTimes::noPicture()).hits, 20);
 }
 
-// The test program doubles as one copy of the game: --copy FILE PICTURE reads the records and
-// the history beside them, waits for a line on its standard input, then finishes one game.
+// A deal's record never meets one of a game as designed, nor one of another difficulty; a deal's
+// game leaves the designed records' file as it was, byte for byte, and a designed game the deals'.
+void TestBestTimes::difficultiesKeptApart()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
+    const QString picture = BestTimes::builtInPicture();
+    BestTimes records(path);
+    QCOMPARE(records.dealsPath(), dir.filePath(QStringLiteral("BestTimesByDifficulty.json")));
+    records.add(picture, 90, 80);
+    const QByteArray designed = contentOf(path);
+    bool saved = false;
+    QVERIFY(records.add(picture, 120, 100, &saved, 0, 20).first);  // worse, yet the first of its kind
+    QVERIFY2(saved, qPrintable(records.problem()));
+    const BestTimes::Outcome better = records.add(picture, 40, 30, nullptr, 0, 20);
+    QVERIFY(better.bestTime && better.fewestHits);
+    QVERIFY(!records.add(picture, 50, 25, nullptr, 2, 20).bestTime);  // fewer hits, with hints
+    QVERIFY(records.add(picture, 200, 150, nullptr, 0, 35).first);
+    QCOMPARE(contentOf(path), designed);
+
+    const BestTimes back(path);
+    QVERIFY(back.setAsidePath().isEmpty());
+    QCOMPARE(back.difficulties(), (std::vector<int>{0, 20, 35}));
+    QCOMPARE(back.records().at(picture).seconds, 90.0);
+    QCOMPARE(back.records().at(picture).hits, 80);
+    QCOMPARE(back.records(20).at(picture).seconds, 40.0);
+    QCOMPARE(back.records(20).at(picture).hits, 25);
+    QVERIFY(back.records(20).at(picture).hitsWithHints);
+    QCOMPARE(back.recordsWithoutHints(20).at(picture).hits, 30);
+    QCOMPARE(back.records(35).at(picture).seconds, 200.0);
+    QVERIFY(back.records(34).empty());
+
+    const QByteArray dealt = contentOf(back.dealsPath());
+    BestTimes again(path);
+    QVERIFY(again.add(picture, 85, 200).bestTime);
+    QCOMPARE(contentOf(back.dealsPath()), dealt);
+    QCOMPARE(BestTimes(path).records(20).at(picture).seconds, 40.0);
+    // a difficulty no deal has is kept nowhere
+    QVERIFY(!again.add(picture, 10, 10, &saved, 0, 65).first);
+    QVERIFY(!saved);
+    QVERIFY(BestTimes(path).records(65).empty());
+}
+
+void TestBestTimes::dealsFileOfAnotherShapeSetAside_data()
+{
+    QTest::addColumn<QByteArray>("entry");  // beside a good record of difficulty 20
+    QTest::newRow("no difficulty") << QByteArray(R"({"picture":"none","seconds":5,"hits":9})");
+    QTest::newRow("as designed") << QByteArray(R"({"picture":"none","seconds":5,"hits":9,"difficulty":0})");
+    QTest::newRow("beyond the hardest") << QByteArray(R"({"picture":"none","seconds":5,"hits":9,"difficulty":65})");
+    QTest::newRow("a fraction") << QByteArray(R"({"picture":"none","seconds":5,"hits":9,"difficulty":20.5})");
+    QTest::newRow("as text") << QByteArray(R"({"picture":"none","seconds":5,"hits":9,"difficulty":"20"})");
+}
+
+// The deals' file holds deals only: a record it cannot place is no record of the game's, and the
+// file is set aside with what could be read kept, as the designed records' file is.
+void TestBestTimes::dealsFileOfAnotherShapeSetAside()
+{
+    QFETCH(QByteArray, entry);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
+    const QString deals = BestTimes::dealsPathOf(path);
+    const QByteArray content = R"({"version":1,"records":[)" + entry
+                               + R"(,{"picture":"builtin","seconds":30.5,"hits":40,"difficulty":20}]})";
+    write(deals, content);
+    BestTimes records(path);
+    QCOMPARE(records.setAsidePath(), deals + QStringLiteral(".damaged"));
+    QCOMPARE(contentOf(records.setAsidePath()), content);
+    QCOMPARE(records.difficulties(), (std::vector<int>{20}));
+    QCOMPARE(int(records.records(20).size()), 1);
+    bool saved = false;
+    records.add(BestTimes::noPicture(), 12, 30, &saved, 0, 20);
+    QVERIFY(saved);
+    QVERIFY(!QFileInfo::exists(path));
+    const BestTimes reread(path);
+    QVERIFY(reread.setAsidePath().isEmpty());
+    QCOMPARE(int(reread.records(20).size()), 2);
+}
+
+// A records file as the game wrote it before there were deals reads as it did; a deal's game
+// leaves it as it is, and a game as designed writes it back in the shape earlier versions read
+// (any other key there, or a record they cannot tell from a designed one, would cost a player
+// going back to one of them the records).
+void TestBestTimes::earlierRecordsReadAsTheyWere()
+{
+    QTemporaryDir dir;
+    const QString path = testing::earlierFile(dir, QStringLiteral("BestTimes.json"));
+    QVERIFY(!path.isEmpty());
+    const QByteArray earlier = contentOf(path);
+    BestTimes records(path);
+    QVERIFY(records.setAsidePath().isEmpty());
+    QCOMPARE(records.difficulties(), (std::vector<int>{0}));
+    const BestTimes::Record builtIn = records.records().at(BestTimes::builtInPicture());
+    QCOMPARE(builtIn.seconds, 71.5);
+    QCOMPARE(builtIn.hits, 141);
+    QVERIFY(builtIn.timeWithHints && !builtIn.hitsWithHints);
+    const BestTimes::Record balloons = records.records().at(QStringLiteral("/home/player/Pictures/balloons.jpg"));
+    QCOMPARE(balloons.seconds, 120.75);
+    QVERIFY(balloons.timeWithHints && balloons.hitsWithHints);
+    QCOMPARE(int(records.recordsWithoutHints().size()), 1);
+    QCOMPARE(records.recordsWithoutHints().at(BestTimes::builtInPicture()).seconds, 93.25);
+
+    records.add(BestTimes::builtInPicture(), 60, 100, nullptr, 0, 20);
+    QCOMPARE(contentOf(path), earlier);
+    QVERIFY(records.add(BestTimes::builtInPicture(), 70, 140).bestTime);
+    const QJsonObject written = QJsonDocument::fromJson(contentOf(path)).object();
+    QCOMPARE(written.keys(), (QStringList{"records", "version", "withoutHints"}));
+    for (const char* list : {"records", "withoutHints"})
+        for (const QJsonValue& record : written.value(QLatin1String(list)).toArray())
+            QVERIFY2(!record.toObject().contains(QLatin1String("difficulty")), list);
+    QCOMPARE(BestTimes(path).records().at(BestTimes::builtInPicture()).seconds, 70.0);
+}
+
+// The test program doubles as one copy of the game: --copy FILE PICTURE DIFFICULTY reads the
+// records and the history beside them, waits for a line on its standard input, then finishes one
+// game.
 int main(int argc, char** argv)
 {
-    if (argc == 4 && QByteArray(argv[1]) == "--copy") {
+    if (argc == 5 && QByteArray(argv[1]) == "--copy") {
         QCoreApplication app(argc, argv);
         const QString path = QString::fromLocal8Bit(argv[2]), picture = QString::fromLocal8Bit(argv[3]);
+        const int difficulty = QByteArray(argv[4]).toInt();
         BestTimes records(path);
         GameHistory history(GameHistory::pathBeside(path));
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly) || in.readLine().isEmpty())
             return 2;
         bool saved = false;
-        records.add(picture, 30, 60, &saved);
-        const bool kept = history.add(GameHistory::Game{picture, 30, 60, QDateTime::currentDateTimeUtc(), 0, 0});
+        records.add(picture, 30, 60, &saved, 0, difficulty);
+        const bool kept = history.add(
+            GameHistory::Game{picture, 30, 60, QDateTime::currentDateTimeUtc(), 0, 0, difficulty, difficulty});
         return saved && kept ? 0 : 1;
     }
     QCoreApplication app(argc, argv);

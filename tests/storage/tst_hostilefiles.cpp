@@ -232,6 +232,13 @@ void TestHostileFiles::historyOfUnknownShapeSetAside_data()
     QTest::newRow("list of another type") << QByteArray(R"({"version":1,"games":{"picture":"builtin"}})");
     QTest::newRow("a game of another type") << QByteArray(R"({"version":1,"games":[7]})");
     QTest::newRow("version as text") << QByteArray(R"({"version":"1","games":[]})");
+    const QByteArray game = R"({"version":1,"games":[{"picture":"builtin","seconds":30,"hits":20,)"
+                            R"("finished":"2026-12-01T10:00:00.000Z","hints":0,"undos":0,%1}]})";
+    QTest::newRow("dealt beyond the hardest") << QByteArray(game).replace("%1", R"("difficulty":65)");
+    QTest::newRow("dealt a fraction") << QByteArray(game).replace("%1", R"("difficulty":20.5)");
+    QTest::newRow("a difficulty as text") << QByteArray(game).replace("%1", R"("difficulty":"20")");
+    QTest::newRow("a shortest solution below none") << QByteArray(game).replace("%1", R"("shortest":-1)");
+    QTest::newRow("a shortest solution no board needs") << QByteArray(game).replace("%1", R"("shortest":81)");
 }
 
 // Fault: a history file of this version but another shape was read as "no games" and written

@@ -3,11 +3,15 @@
 #include "storage/BestTimes.h"
 #include "storage/GameHistory.h"
 #include "storage/SavedGame.h"
+#include "tests/storage/EarlierFiles.h"
 #include "tests/support/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +19,12 @@ using namespace tobble;
 using tobble::testing::write;
 
 namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 SavedGame sampleGame()
 {
@@ -30,10 +40,25 @@ SavedGame sampleGame()
     return game;
 }
 
+// A deal with a restart and moves to redo.
+SavedGame sampleDeal()
+{
+    SavedGame game = sampleGame();
+    game.difficulty = 20;
+    game.shortest = 20;
+    game.start = {{5, 1, 2, 4, 9, 6, 3, 8, 13, 10, 7, 11, 14, 15, 12, 0}};
+    game.redo = {15, 14, 10};
+    game.restarts = 1;
+    game.redos = 4;
+    return game;
+}
+
 bool operator==(const SavedGame& a, const SavedGame& b)
 {
     return a.picture == b.picture && a.showNumber == b.showNumber && a.hideImage == b.hideImage && a.tiles == b.tiles
-        && a.hits == b.hits && a.seconds == b.seconds && a.hints == b.hints && a.undos == b.undos && a.trail == b.trail;
+        && a.hits == b.hits && a.seconds == b.seconds && a.hints == b.hints && a.undos == b.undos && a.trail == b.trail
+        && a.difficulty == b.difficulty && a.shortest == b.shortest && a.start == b.start && a.redo == b.redo
+        && a.restarts == b.restarts && a.redos == b.redos;
 }
 
 GameHistory::Game finished(const QString& picture, double seconds, int hits, qint64 msecs, int hints = 0)
@@ -46,26 +71,57 @@ GameHistory::Game finished(const QString& picture, double seconds, int hits, qin
 class TestKeptGames : public QObject {
     Q_OBJECT
 private slots:
+    void savedGameReadsBack_data();
     void savedGameReadsBack();
+    void earlierSavedGameReadsAsItWas();
     void savedGameRefused_data();
     void savedGameRefused();
     void historyOfTwoCopiesLosesNoGame();
+    void historyKeepsHowGamesWereDealt();
+    void earlierHistoryReadsAsItWas();
     void damagedHistorySetAside();
     void recordsWithHintsKeptApart();
 };
 
+void TestKeptGames::savedGameReadsBack_data()
+{
+    QTest::addColumn<bool>("dealt");
+    QTest::newRow("as designed") << false;
+    QTest::newRow("a deal restarted, with moves to redo") << true;
+}
+
 void TestKeptGames::savedGameReadsBack()
 {
+    QFETCH(bool, dealt);
+    const SavedGame game = dealt ? sampleDeal() : sampleGame();
     QTemporaryDir dir;
     SavedGameFile file(SavedGameFile::pathBeside(dir.filePath(QStringLiteral("settings.ini"))));
     QVERIFY(!file.read().has_value());  // none kept yet
     QVERIFY(file.setAsidePath().isEmpty());
-    QVERIFY2(file.write(sampleGame()), qPrintable(file.problem()));
+    QVERIFY2(file.write(game), qPrintable(file.problem()));
     const std::optional<SavedGame> back = SavedGameFile(file.path()).read();
     QVERIFY(back.has_value());
-    QVERIFY(*back == sampleGame());
+    QVERIFY(*back == game);
     file.remove();
     QVERIFY(!QFileInfo::exists(file.path()));
+}
+
+// A game kept before deals, restart and redo comes back as it was, as designed, with nothing to
+// restart from or redo.
+void TestKeptGames::earlierSavedGameReadsAsItWas()
+{
+    QTemporaryDir dir;
+    const QString path = testing::earlierFile(dir, QStringLiteral("SavedGame.json"));
+    QVERIFY(!path.isEmpty());
+    const std::optional<SavedGame> kept = SavedGameFile(path).read();
+    QVERIFY(kept.has_value());
+    SavedGame earlier = sampleGame();
+    earlier.hits = 58;
+    earlier.seconds = 40.5;
+    earlier.hints = 1;
+    earlier.undos = 2;
+    earlier.trail = {12, 8, 12, 15};
+    QVERIFY(*kept == earlier);
 }
 
 void TestKeptGames::savedGameRefused_data()
@@ -89,6 +145,23 @@ void TestKeptGames::savedGameRefused_data()
     QTest::newRow("no picture") << with(R"("picture":"builtin")", R"("picture":"")");
     QTest::newRow("a trail tile out of range") << with(R"("trail":[15])", R"("trail":[0])");
     QTest::newRow("too large") << QByteArray(2 * 1024 * 1024, ' ');
+    auto adding = [&good](const char* fields) {
+        return QByteArray(good).replace(R"("trail":[15])", R"("trail":[15],)" + QByteArray(fields));
+    };
+    QTest::newRow("dealt beyond the hardest") << adding(R"("difficulty":65)");
+    QTest::newRow("dealt below as designed") << adding(R"("difficulty":-1)");
+    QTest::newRow("a difficulty as text") << adding(R"("difficulty":"20")");
+    QTest::newRow("a shortest solution no board needs") << adding(R"("shortest":81)");
+    QTest::newRow("a start of fifteen cells") << adding(R"("start":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,0])");
+    QTest::newRow("a start tile out of range") << adding(R"("start":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,0,16])");
+    QTest::newRow("a start with a tile twice") << adding(R"("start":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,14,0])");
+    QTest::newRow("a start not a list") << adding(R"("start":"1,2,3")");
+    QTest::newRow("a redo tile out of range") << adding(R"("redo":[16])");
+    QTest::newRow("the gap to redo") << adding(R"("redo":[0])");
+    QTest::newRow("redo not a list") << adding(R"("redo":15)");
+    QTest::newRow("restarts below none") << adding(R"("restarts":-1)");
+    QTest::newRow("redos beyond any game") << adding(R"("redos":32768)");
+    QTest::newRow("a fraction of a redo") << adding(R"("redos":1.5)");
 }
 
 // A file that is not a kept game of this version is never put on the board: it is set aside,
@@ -125,6 +198,77 @@ void TestKeptGames::historyOfTwoCopiesLosesNoGame()
     QCOMPARE(later.games()[2].picture, QStringLiteral("none"));
     QCOMPARE(later.games()[2].finished, QDateTime::fromMSecsSinceEpoch(3000, Qt::UTC));
     QCOMPARE(int(later.gamesOf("builtin").size()), 2);
+}
+
+// Each game keeps how it was dealt and its deal's shortest solution; a game as designed whose
+// shortest solution is not known is written as before there were deals. When an earlier version
+// has written the file again without them, they are kept while a copy still knows them.
+void TestKeptGames::historyKeepsHowGamesWereDealt()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("History.json"));
+    GameHistory history(path);
+    GameHistory::Game designed = finished("builtin", 50.5, 40, 1000);
+    GameHistory::Game solved = finished("builtin", 40.25, 38, 2000);
+    solved.shortest = 44;
+    GameHistory::Game dealt = finished("none", 20, 24, 3000, 1);
+    dealt.difficulty = 20;
+    dealt.shortest = 20;
+    for (const GameHistory::Game& g : {designed, solved, dealt})
+        QVERIFY2(history.add(g), qPrintable(history.problem()));
+    const auto dealing = [](const GameHistory::Game& g) { return std::make_pair(g.difficulty, g.shortest); };
+    const std::vector<GameHistory::Game> back = GameHistory(path).games();
+    QCOMPARE(int(back.size()), 3);
+    QCOMPARE(dealing(back[0]), std::make_pair(0, 0));
+    QCOMPARE(dealing(back[1]), std::make_pair(0, 44));
+    QCOMPARE(dealing(back[2]), std::make_pair(20, 20));
+    const QJsonObject file = QJsonDocument::fromJson(contentOf(path)).object();
+    QCOMPARE(file.keys(), (QStringList{"games", "version"}));
+    QCOMPARE(file.value("games").toArray()[0].toObject().keys(),
+             (QStringList{"finished", "hints", "hits", "picture", "seconds", "undos"}));
+
+    // An earlier version writes the file again with a game of its own: it keeps the games, but
+    // not how they were dealt.
+    QJsonArray earlier;
+    for (const QJsonValue& g : file.value("games").toArray()) {
+        QJsonObject o = g.toObject();
+        o.remove("difficulty");
+        o.remove("shortest");
+        earlier.append(o);
+    }
+    QJsonObject earlierGame = earlier[0].toObject();
+    earlierGame.insert("finished", "2026-12-01T10:00:00.000Z");
+    earlier.append(earlierGame);
+    write(path, QJsonDocument(QJsonObject{{"version", 1}, {"games", earlier}}).toJson());
+    GameHistory startedSince(path);  // a copy started now knows the games only as written there
+    QVERIFY(history.add(finished("none", 70.25, 52, 1'800'000'000'000)));
+    QVERIFY(startedSince.add(finished("none", 80.5, 60, 1'800'000'001'000)));
+    const std::vector<GameHistory::Game> merged = GameHistory(path).games();
+    QCOMPARE(int(merged.size()), 6);
+    QCOMPARE(dealing(merged[1]), std::make_pair(0, 44));
+    QCOMPARE(dealing(merged[2]), std::make_pair(20, 20));
+    QCOMPARE(dealing(merged[3]), std::make_pair(0, 0));
+}
+
+// A history as the game wrote it before there were deals reads as it did: every game as
+// designed, its shortest solution not known.
+void TestKeptGames::earlierHistoryReadsAsItWas()
+{
+    QTemporaryDir dir;
+    const QString path = testing::earlierFile(dir, QStringLiteral("History.json"));
+    QVERIFY(!path.isEmpty());
+    const GameHistory history(path);
+    QVERIFY(history.setAsidePath().isEmpty());
+    QCOMPARE(int(history.games().size()), 2);
+    const GameHistory::Game& first = history.games()[0];
+    QCOMPARE(first.finished, QDateTime::fromMSecsSinceEpoch(1780000000123, Qt::UTC));
+    QCOMPARE(first.seconds, 93.25);
+    QCOMPARE(first.undos, 3);
+    QCOMPARE(history.games()[1].hints, 2);
+    for (const GameHistory::Game& g : history.games()) {
+        QCOMPARE(g.difficulty, 0);
+        QCOMPARE(g.shortest, 0);
+    }
 }
 
 void TestKeptGames::damagedHistorySetAside()
