@@ -50,6 +50,10 @@ public:
     virtual void goOnAfterWindow(const QObject* window) = 0;
     // Undo (Ctrl+Z): the last moved tile slides back, for a hit.
     virtual void undoMove() = 0;
+    // Redo (Ctrl+Shift+Z, Ctrl+Y): the last undo taken back, for a hit. Restart (Ctrl+R): the same
+    // game again from its start, hits and clock from zero.
+    virtual void redoMove() = 0;
+    virtual void restartGame() = 0;
     // The game kept at the end of the last run (R): offered until a new game begins.
     virtual bool hasKeptGame() const = 0;
     virtual void resumeKeptGame() = 0;

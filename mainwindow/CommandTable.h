@@ -23,6 +23,8 @@ enum Command : int16_t {
     CmdPause,
     CmdUndo,
     CmdResume,
+    CmdRedo,
+    CmdRestart,
 };
 
 // The command bar's buttons are commands 0..4; the first three have a picture and a focusable
@@ -37,10 +39,12 @@ enum class Offered : uint8_t {
     WhenUndoable,  // enabled while a move can be taken back
     WhenPausable,  // enabled while the game is paused, in play or scrambling
     WhenKeptGame,  // listed only while the game kept at the last end is offered
+    WhenRedoable,  // enabled while an undo can be taken back
+    WhenRestartable,  // enabled while the game in play (or paused) can start again from its start
 };
 
 // Keys a command answers to besides its own: the platform's keys for the same thing.
-enum class PlatformKeys : uint8_t { None, Undo };
+enum class PlatformKeys : uint8_t { None, Undo, Redo };
 
 // The board's menu in sections, a separator between two: the commands of play, those of the
 // window, leaving. The play section's keys are also those the manual page lists "beyond the
@@ -93,12 +97,20 @@ inline constexpr CommandRow kCommands[] = {
      QT_TRANSLATE_NOOP("Form1", "Pause, or go on"),
      "pauses: the board is covered and the clock stops until \\fBP\\fR again or a click on the board "
      "(minimising the window pauses too, and bringing it back goes on)",
-     {PlaySection, 4}, Offered::WhenPausable, QT_TRANSLATE_NOOP("Form1", "Go on")},
+     {PlaySection, 6}, Offered::WhenPausable, QT_TRANSLATE_NOOP("Form1", "Go on")},
     {CmdUndo, "Undo", QT_TRANSLATE_NOOP("Form1", "Undo move"), "Ctrl+Z", PlatformKeys::Undo, nullptr, nullptr,
      "slides the last moved tile back, for one hit, as far back as the start of the game", {PlaySection, 3},
      Offered::WhenUndoable, nullptr},
     {CmdResume, "Resume", QT_TRANSLATE_NOOP("Form1", "Resume last game"), "R", PlatformKeys::None, nullptr, nullptr,
-     "resumes the game kept at the last end", {PlaySection, 5}, Offered::WhenKeptGame, nullptr},
+     "resumes the game kept at the last end", {PlaySection, 7}, Offered::WhenKeptGame, nullptr},
+    {CmdRedo, "Redo", QT_TRANSLATE_NOOP("Form1", "Redo move"), "Ctrl+Shift+Z", PlatformKeys::Redo, nullptr,
+     QT_TRANSLATE_NOOP("Form1", "Redo move (Ctrl+Y too)"),
+     "(or \\fBCtrl+Y\\fR) takes back an undo, for one hit, until the next move", {PlaySection, 4},
+     Offered::WhenRedoable, nullptr},
+    {CmdRestart, "Restart", QT_TRANSLATE_NOOP("Form1", "Restart"), "Ctrl+R", PlatformKeys::None, nullptr,
+     QT_TRANSLATE_NOOP("Form1", "Restart: the same game again from its start"),
+     "plays the same game again from its start, hits and clock from zero", {PlaySection, 5},
+     Offered::WhenRestartable, nullptr},
 };
 
 inline constexpr int kCommandCount = int(sizeof(kCommands) / sizeof(kCommands[0]));

@@ -4,6 +4,7 @@
 #include "game/Difficulty.h"
 
 #include "game/Game.h"
+#include "game/Session.h"
 #include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/ClockText.h"
@@ -22,6 +23,8 @@ QKeySequence commandKey(const CommandRow& row)
 {
     if (row.platformKeys == PlatformKeys::Undo)
         return QKeySequence(QKeySequence::Undo);
+    if (row.platformKeys == PlatformKeys::Redo)
+        return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     return row.key ? QKeySequence::fromString(QLatin1String(row.key), QKeySequence::PortableText) : QKeySequence();
 }
 
@@ -29,6 +32,8 @@ QList<QKeySequence> commandKeys(const CommandRow& row)
 {
     if (row.platformKeys == PlatformKeys::Undo)
         return QKeySequence::keyBindings(QKeySequence::Undo);
+    if (row.platformKeys == PlatformKeys::Redo)
+        return {commandKey(row), QKeySequence(Qt::CTRL | Qt::Key_Y)};
     return {commandKey(row)};
 }
 
@@ -77,6 +82,10 @@ void WindowCommands::run(Command id)
         return m_host.undoMove();
     case CmdResume:
         return m_host.resumeKeptGame();
+    case CmdRedo:
+        return m_host.redoMove();
+    case CmdRestart:
+        return m_host.restartGame();
     }
 }
 
@@ -92,6 +101,10 @@ bool WindowCommands::enabled(Offered offered) const
         return m_host.game().canUndo();
     case Offered::WhenPausable:
         return m_host.isPaused() || m_host.game().isInPlay() || m_host.isScrambling();
+    case Offered::WhenRedoable:
+        return m_host.session().canRedo();
+    case Offered::WhenRestartable:
+        return m_host.session().canRestart();
     default:
         return true;
     }

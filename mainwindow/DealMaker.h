@@ -30,6 +30,12 @@ public:
     // still being dealt, or when the solver's tables cannot be had (`failed`).
     std::optional<solver::Deal> take(int moves);
     bool failed() const { return m_failed; }
+    // Blocks until the deal on its way is made (for tests: the game itself never waits here).
+    void waitReady() const
+    {
+        if (m_next.valid())
+            m_next.wait();
+    }
 
 private:
     void stop();

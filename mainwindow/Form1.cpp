@@ -255,7 +255,7 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
         dropKeptGame(finished);  // a copy kept while it was played is finished too
         // The record is the clock at the winning press, not after the box the player read.
         m_records->gameCompleted(game().hits(), game().winningSeconds(), game().state().hints,
-                                 game().state().undos);
+                                 game().state().undos, game().difficulty(), game().shortest());
     }
 }
 
@@ -287,16 +287,39 @@ void Form1::Timer7_Timer()
 {
     if (m_unloaded)
         return;
+    // A deal of the chosen difficulty is made while the last game was played; one not ready yet is
+    // waited for with the window live (Timer7 asks again), and the player is told why.
+    std::optional<solver::Deal> deal;
+    if (m_difficulty > 0) {
+        deal = m_deals->take(m_difficulty);
+        if (!deal && !m_deals->failed()) {
+            if (!m_waitingForDeal)
+                showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "Dealing a game %1 moves from home...")).arg(m_difficulty));
+            m_waitingForDeal = true;
+            return;
+        }
+    }
+    if (m_waitingForDeal)
+        m_keptNote->hide();
+    m_waitingForDeal = false;
     // The game is on before the board is rebuilt, and its clock starts now.
     m_session.beginScramble(now());
     BuildBoard();
     m_hint->newGame();
     playSound("letsgo.wav");
     PaintTiles();
-    m_services.random.reseed();
-    m_services.random.reseed();
-    const int k = ScriptIndexForDraw(m_services.random.uniform());
-    SetShuffleMoves(kScrambleScripts[k]);
+    if (deal) {
+        m_session.setScramble(dealPresses(deal->solution), deal->moves, deal->moves);
+    } else {
+        // Without the solver's tables no deal can be proven: the game is scrambled as designed.
+        if (m_difficulty > 0)
+            showKeptNote(windowText(QT_TRANSLATE_NOOP(
+                "Form1", "The solver's tables could not be had: this game is scrambled as designed")));
+        m_services.random.reseed();
+        m_services.random.reseed();
+        const int k = ScriptIndexForDraw(m_services.random.uniform());
+        SetShuffleMoves(kScrambleScripts[k]);
+    }
     setTimer3Job(JobReplayPress, Session::kFirstPressMs);
     m_timer7->setEnabled(false);
 }

@@ -157,6 +157,8 @@ public:
     void showHowToPlay() override;
     QString pictureFile() const override { return PicFileName; }
     int difficulty() const override { return m_difficulty; }
+    // The deals of the chosen difficulty, made in the background (tests wait for one here).
+    DealMaker& deals() const { return *m_deals; }
     void chooseDifficulty(int moves) override;
     bool showsPicture() const override;
     void togglePause() override;
@@ -164,6 +166,8 @@ public:
     void pauseForWindow(const QObject* window) override;
     void goOnAfterWindow(const QObject* window) override;
     void undoMove() override;
+    void redoMove() override;
+    void restartGame() override;
     bool hasKeptGame() const override { return m_session.hasKeptGame(); }
     void resumeKeptGame() override;
 
@@ -239,6 +243,7 @@ private:
     WindowState ws;
     int m_difficulty = 0;                 // of the next new game: 0 as designed, else a deal's moves
     std::unique_ptr<DealMaker> m_deals;   // the next deal, made while a game is played
+    bool m_waitingForDeal = false;        // New Game waits for its deal (the note says so)
     bool m_unloaded = false;
     PictureService& pictures();
     std::unique_ptr<InPlacePictures> m_ownPictures;

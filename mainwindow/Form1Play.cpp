@@ -31,7 +31,9 @@ QString breakable(const QString& path)
 
 SavedPlay toSavedPlay(const SavedGame& kept)
 {
-    return SavedPlay{kept.tiles, kept.hits, kept.seconds, kept.hints, kept.undos, kept.trail};
+    return SavedPlay{kept.tiles,  kept.hits,       kept.seconds,    kept.hints,    kept.undos,
+                     kept.trail,  kept.start,      kept.redo,       kept.difficulty, kept.shortest,
+                     kept.restarts, kept.redos};
 }
 
 }  // namespace
@@ -147,6 +149,32 @@ void Form1::undoMove()
         showPress(PosToIndex(press.home), press, true);
 }
 
+void Form1::redoMove()
+{
+    if (m_unloaded)
+        return;
+    TilePress press;
+    if (!m_session.redo(now(), press).empty())
+        showPress(PosToIndex(press.home), press, true);
+}
+
+void Form1::restartGame()
+{
+    if (m_unloaded)
+        return;
+    const Effects effects = m_session.restart(now());
+    apply(effects);
+    if (std::find(effects.begin(), effects.end(), Effect::Restart) == effects.end())
+        return;
+    // The board as play began, the hits and the clock from zero; the hint's note has had its say.
+    m_board->placeAll(game().board(), ws.TileWidth, ws.TileHeight);
+    m_keyboardAccess->boardBuilt();
+    m_c->Label1[0]->setText(hitText(game().hits()));
+    m_c->Label1[0]->adjustSize();
+    Timer1_Timer();
+    m_hint->newGame();
+}
+
 // ---------------------------------------------------------------- the kept game
 
 void Form1::offerKeptGame()
@@ -256,6 +284,12 @@ void Form1::keepGameInPlay()
     kept.hints = play.hints;
     kept.undos = play.undos;
     kept.trail = play.trail;
+    kept.start = play.start;
+    kept.redo = play.redo;
+    kept.difficulty = play.difficulty;
+    kept.shortest = play.shortest;
+    kept.restarts = play.restarts;
+    kept.redos = play.redos;
     // The window is going: a game that cannot be kept can only be told on the terminal.
     if (m_keptFile->write(kept))
         m_session.keptWhilePlaying(!m_unloaded);

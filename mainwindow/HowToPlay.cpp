@@ -44,6 +44,9 @@ QString HowToPlay::text()
               "<p>P pauses: the board is covered and the clock stops until you go on. Ctrl+Z slides "
               "the last moved tile back; it counts as a hit. A game you leave unfinished is kept, "
               "and the next time you start, R resumes it.</p>")
+        + tr("<p>The Difficulty menu (a right click on the board) sets how new games are dealt: as designed, "
+             "or a board exactly so many moves from home, proven by the solver, whose first hint says just "
+             "that many. Ctrl+R plays the same game again from its start; Ctrl+Shift+Z takes back an undo.</p>")
         + QStringLiteral("<table cellspacing=\"4\">") + keys + QStringLiteral("</table>");
 }
 

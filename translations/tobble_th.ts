@@ -278,6 +278,30 @@
         <source>%1 moves</source>
         <translation>%1 ตา</translation>
     </message>
+    <message>
+        <source>Redo move</source>
+        <translation>เลื่อนซ้ำ</translation>
+    </message>
+    <message>
+        <source>Redo move (Ctrl+Y too)</source>
+        <translation>เลื่อนซ้ำ (หรือ Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>เริ่มเกมนี้ใหม่</translation>
+    </message>
+    <message>
+        <source>Restart: the same game again from its start</source>
+        <translation>เริ่มเกมเดิมใหม่ตั้งแต่ต้น</translation>
+    </message>
+    <message>
+        <source>Dealing a game %1 moves from home...</source>
+        <translation>กำลังจัดเกมที่ห่างจากภาพสมบูรณ์ %1 ตา...</translation>
+    </message>
+    <message>
+        <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
+        <translation>ไม่มีตารางของตัวแก้ปริศนา: เกมนี้จึงสลับชิ้นแบบดั้งเดิม</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -621,6 +645,10 @@ The lists now show the nearest folder that is still there.</source>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Put the picture back together.&lt;/b&gt; The board holds fifteen tiles and one gap. A tile beside the gap slides into it when you press it. Every press counts as a hit. The clock starts with the scramble and runs until you close the message that the picture is complete; a record counts the time up to your last press.&lt;/p&gt;&lt;p&gt;Press a tile with the mouse, or move the keyboard focus to it with Tab and press Space or Enter. Once a game has started, an arrow key slides the tile on that side of the gap into it.&lt;/p&gt;&lt;p&gt;P pauses: the board is covered and the clock stops until you go on. Ctrl+Z slides the last moved tile back; it counts as a hit. A game you leave unfinished is kept, and the next time you start, R resumes it.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;ต่อรูปให้กลับมาสมบูรณ์&lt;/b&gt; กระดานมีชิ้นภาพสิบห้าชิ้นและช่องว่างหนึ่งช่อง ชิ้นที่อยู่ติดช่องว่างจะเลื่อนเข้าไปเมื่อกดชิ้นนั้น ทุกการกดนับเป็นหนึ่งครั้ง นาฬิกาเริ่มเดินพร้อมการสลับชิ้น และเดินต่อจนกว่าคุณจะปิดข้อความว่าต่อภาพเสร็จแล้ว สถิติจะนับเวลาถึงการกดครั้งสุดท้ายของคุณ&lt;/p&gt;&lt;p&gt;กดชิ้นภาพด้วยเมาส์ หรือกด Tab เพื่อเลื่อนโฟกัสไปที่ชิ้นนั้นแล้วกด Space หรือ Enter เมื่อเกมเริ่มแล้ว ปุ่มลูกศรจะเลื่อนชิ้นที่อยู่ด้านนั้นของช่องว่างเข้าไปในช่องว่าง&lt;/p&gt;&lt;p&gt;กด P เพื่อหยุดพัก: กระดานจะถูกปิดและนาฬิกาหยุดจนกว่าคุณจะเล่นต่อ Ctrl+Z เลื่อนชิ้นที่เลื่อนล่าสุดกลับที่เดิม และนับเป็นหนึ่งครั้ง เกมที่คุณเล่นค้างไว้จะถูกเก็บไว้ และเมื่อเริ่มเกมครั้งถัดไป กด R เพื่อเล่นต่อ&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The Difficulty menu (a right click on the board) sets how new games are dealt: as designed, or a board exactly so many moves from home, proven by the solver, whose first hint says just that many. Ctrl+R plays the same game again from its start; Ctrl+Shift+Z takes back an undo.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;เมนูความยาก (คลิกขวาบนกระดาน) กำหนดวิธีจัดเกมใหม่: แบบดั้งเดิม หรือกระดานที่ห่างจากภาพสมบูรณ์ตามจำนวนตาที่เลือกพอดี ซึ่งตัวแก้ปริศนาพิสูจน์แล้ว และคำใบ้แรกจะบอกจำนวนตานั้นพอดี Ctrl+R เริ่มเกมเดิมใหม่ตั้งแต่ต้น Ctrl+Shift+Z ทำซ้ำการเลื่อนที่ย้อนไป&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

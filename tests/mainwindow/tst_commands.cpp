@@ -59,13 +59,16 @@ int16_t movableTile(const Form1& form)
 }
 
 // Puts the window where the board's menu offers the command: a game in play with a move to take
-// back, a game kept by the last run, or the window as it opens.
+// back (and, for redo, that move taken back), a game kept by the last run, or the window as it
+// opens.
 void offerCommand(GameFixture& g, Offered offered)
 {
     if (offered == Offered::Always)
         return;
     g.newGame(3);
     g.press(movableTile(*g.form));
+    if (offered == Offered::WhenRedoable)
+        g.form->undoMove();
     if (offered != Offered::WhenKeptGame)
         return;
     g.form->close();  // keeps the game in play for the next run
@@ -97,6 +100,10 @@ void doDirectly(Form1& f, Command id)
         return f.undoMove();
     case CmdResume:
         return f.resumeKeptGame();
+    case CmdRedo:
+        return f.redoMove();
+    case CmdRestart:
+        return f.restartGame();
     }
 }
 

@@ -1,8 +1,11 @@
 // Help for the player: the hint, the board's menu and best times, on a window wired to test doubles.
+#include "controls/Twips.h"
 #include "game/GameClock.h"
+#include "game/Session.h"
 #include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/Commands.h"
+#include "mainwindow/DealMaker.h"
 #include "mainwindow/GameRecords.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
@@ -67,6 +70,8 @@ private slots:
     void hintedTileLowersTheCount();
     void hintOnlyInPlay();
     void hintDuringScrambleSaysToWait();
+    void dealIsExactlyItsDifficulty_data();
+    void dealIsExactlyItsDifficulty();
     void newGameClearsPreparingNote();
     void noteNeverCoversTiles_data();
     void noteNeverCoversTiles();
@@ -147,6 +152,68 @@ void TestPlayerHelp::hintOnlyInPlay()
     QCOMPARE(h.flashingTile(), -1);
     QVERIFY(h.note()->isVisible());
     QCOMPARE(h.note()->text(), QStringLiteral("Start a new game for a hint"));
+}
+
+void TestPlayerHelp::dealIsExactlyItsDifficulty_data()
+{
+    QTest::addColumn<int>("moves");
+    QTest::newRow("one move") << 1;
+    QTest::newRow("easy") << 20;
+    QTest::newRow("beyond the easy level") << 33;
+}
+
+// A game of a chosen difficulty is scrambled before the player's eyes, one press every 60 ms from
+// the solved board to a deal exactly that far from home: the hits start from zero, the hint's first
+// answer is exactly that many moves, and the finished game is recorded under its difficulty.
+void TestPlayerHelp::dealIsExactlyItsDifficulty()
+{
+    QFETCH(int, moves);
+    GameFixture game;
+    game.form->hint().setInstalledTablesPath(QString());
+    game.form->hint().setTablesPath(tablesPath());
+    game.form->chooseDifficulty(moves);
+    game.form->deals().waitReady();
+    game.form->Image3_Click(0);
+    game.scheduler.advance(300 + 1 + (moves - 1) * 60);
+    QCOMPARE(game.form->session().phase(), Phase::Scrambling);  // the last press is still to come
+    game.scheduler.advance(60 + 10);
+    QCOMPARE(game.form->session().phase(), Phase::Playing);
+    QCOMPARE(game.form->game().hits(), int16_t(0));
+    QCOMPARE(game.form->game().difficulty(), moves);
+    QCOMPARE(game.form->game().shortest(), moves);
+    const solver::Solution proof = solver::solve(tables(), game.form->game().solverPosition());
+    QVERIFY(proof.optimal);
+    QCOMPARE(int(proof.presses.size()), moves);
+    const QList<QVariant> shown = hint(game);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.at(1).toInt(), moves);
+    QVERIFY(shown.at(2).toBool());
+
+    // Restart: after two moves and an undo, the same deal from its start, hits and clock from zero.
+    const solver::Tiles dealt = game.form->game().solverPosition();
+    game.press(int16_t(solver::pressableTiles(dealt).front() - 1));
+    game.press(int16_t(solver::pressableTiles(game.form->game().solverPosition()).front() - 1));
+    game.form->undoMove();
+    game.scheduler.advance(5000);
+    game.form->restartGame();
+    QCOMPARE(game.form->game().solverPosition(), dealt);
+    QCOMPARE(game.form->game().hits(), int16_t(0));
+    QCOMPARE(game.form->Label1(1)->text(), timePrefix() + formatHundredths(0));
+    QVERIFY(!game.form->game().canUndo());
+    for (int16_t i = 0; i < 15; ++i)
+        QCOMPARE(game.form->Cmd(i)->geometry().topLeft(),
+                 twipsRect((game.form->game().board().cellOf(i).Col - 1) * game.form->bookkeeping().TileWidth,
+                           (game.form->game().board().cellOf(i).Row - 1) * game.form->bookkeeping().TileHeight, 1, 1)
+                     .topLeft());
+
+    finish(game);
+    game.messages.answer(MsgOk);
+    QVERIFY(game.form->records().bestTimes().records(0).empty());
+    QCOMPARE(int(game.form->records().bestTimes().records(moves).size()), 1);
+    const GameHistory::Game last = game.form->records().history().games().back();
+    QCOMPARE(last.difficulty, moves);
+    QCOMPARE(last.shortest, moves);
+    QCOMPARE(last.hits, moves);
 }
 
 // Fault: H during the scramble said "Start a new game for a hint" though the game had started.
@@ -278,7 +345,8 @@ void TestPlayerHelp::noteStaysUntilTheBoardChanges()
 
 void TestPlayerHelp::boardMenu()
 {
-    // The board's menu offers Hint, Best times, Undo move, Pause, the choice of difficulty, New Game,
+    // The board's menu offers Hint, Best times, Undo move, Redo move, Restart, Pause, the choice of
+    // difficulty, New Game,
     // Change Image, How to play and Exit, and they act; the commands are worded as the buttons they
     // stand for.
     GameFixture game;
@@ -290,8 +358,8 @@ void TestPlayerHelp::boardMenu()
             texts << a->text();
             actions[a->text()] = a;
         }
-    QCOMPARE(texts, (QStringList{"Hint", "Best times", "Undo move", "Pause", "Difficulty", "New Game", "Change Image",
-                                 "How to play", "Exit"}));
+    QCOMPARE(texts, (QStringList{"Hint", "Best times", "Undo move", "Redo move", "Restart", "Pause", "Difficulty",
+                                 "New Game", "Change Image", "How to play", "Exit"}));
     // no game in play: nothing to undo or pause
     QVERIFY(!actions["Undo move"]->isEnabled());
     QVERIFY(!actions["Pause"]->isEnabled());
