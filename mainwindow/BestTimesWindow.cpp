@@ -2,8 +2,11 @@
 #include "mainwindow/BestTimesWindow.h"
 
 #include "controls/TimesPlot.h"
+#include "game/Difficulty.h"
+#include "game/Game.h"
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/Commands.h"
 #include "mainwindow/GameRecords.h"
 
 #include <QDialog>
@@ -16,6 +19,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tobble {
 
@@ -108,7 +112,7 @@ void BestTimesWindow::build()
     m_plot->setObjectName(QStringLiteral("TimesPlot"));
     layout->addWidget(m_plot);
     m_recent = listTable(m_window, QStringLiteral("RecentGames"),
-                         {tr("Finished"), tr("Time"), tr("Hits"), tr("Hints"), tr("Undos")});
+                         {tr("Finished"), tr("Time"), tr("Hits"), tr("Shortest"), tr("Hints"), tr("Undos")});
     m_recent->setAccessibleName(tr("Recent games"));
     layout->addWidget(m_recent);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_window);
@@ -144,24 +148,29 @@ void BestTimesWindow::show()
     }
     if (!m_window->isVisible())
         m_host.pauseForWindow(m_window);
-    // Every picture with a record or a game in the history.
-    std::map<QString, bool> pictures;
-    for (const auto& entry : m_records.bestTimes().records())
-        pictures[entry.first] = true;
+    // Every picture and difficulty with a record or a game in the history: the designed games' row
+    // first, then the picture's deals from the easiest.
+    std::map<std::pair<QString, int>, bool> pictures;
+    for (int difficulty : m_records.bestTimes().difficulties())
+        for (const auto& entry : m_records.bestTimes().records(difficulty))
+            pictures[{entry.first, difficulty}] = true;
     for (const GameHistory::Game& g : m_records.history().games())
-        pictures[g.picture] = true;
+        pictures[{g.picture, g.difficulty}] = true;
     const QSignalBlocker quiet(m_table);
     m_table->clearContents();
     m_table->setRowCount(pictures.empty() ? 1 : int(pictures.size()));
     m_rowPictures.clear();
+    m_rowDifficulties.clear();
     if (pictures.empty())
         setRow(m_table, 0, {tr("No completed games yet"), QString(), QString(), QString()});
     int row = 0, current = 0;
     for (const auto& entry : pictures) {
-        const QString& picture = entry.first;
-        const auto& all = m_records.bestTimes().records();
-        const auto& plain = m_records.bestTimes().recordsWithoutHints();
-        QStringList cells{pictureName(picture), QString(), QString(), QString()};
+        const auto& [picture, difficulty] = entry.first;
+        const auto& all = m_records.bestTimes().records(difficulty);
+        const auto& plain = m_records.bestTimes().recordsWithoutHints(difficulty);
+        const QString name = difficulty == kDesignedDeal ? pictureName(picture)
+                                                         : tr("%1, %2").arg(pictureName(picture), difficultyName(difficulty));
+        QStringList cells{name, QString(), QString(), QString()};
         if (auto it = all.find(picture); it != all.end()) {
             cells[1] = timeText(it->second.seconds, it->second.timeWithHints);
             cells[2] = hitsText(it->second.hits, it->second.hitsWithHints);
@@ -170,9 +179,10 @@ void BestTimesWindow::show()
             cells[3] = tr("%1 s, %2 hits").arg(formatHundredths(it->second.seconds)).arg(it->second.hits);
         setRow(m_table, row, cells);
         m_table->item(row, 0)->setToolTip(picture);
-        if (picture == m_records.currentPicture())
+        if (picture == m_records.currentPicture() && difficulty == m_host.game().difficulty())
             current = row;
         m_rowPictures << picture;
+        m_rowDifficulties << difficulty;
         ++row;
     }
     m_table->selectRow(current);
@@ -185,8 +195,15 @@ void BestTimesWindow::show()
 
 void BestTimesWindow::showPictureGames(int row)
 {
-    const QString picture = row >= 0 && row < int(m_rowPictures.size()) ? m_rowPictures[row] : QString();
-    const std::vector<GameHistory::Game> games = m_records.history().gamesOf(picture);
+    const bool any = row >= 0 && row < int(m_rowPictures.size());
+    const QString picture = any ? m_rowPictures[row] : QString();
+    // The games of that picture at that difficulty: a deal's times are not the designed games'.
+    std::vector<GameHistory::Game> games = m_records.history().gamesOf(picture);
+    const int difficulty = any ? m_rowDifficulties[row] : kDesignedDeal;
+    games.erase(std::remove_if(games.begin(), games.end(), [difficulty](const GameHistory::Game& g) {
+                    return g.difficulty != difficulty;
+                }),
+                games.end());
     std::vector<TimesPlot::Point> points;
     for (const GameHistory::Game& g : games)
         points.push_back({g.seconds, g.hints > 0});
@@ -199,7 +216,8 @@ void BestTimesWindow::showPictureGames(int row)
         const GameHistory::Game& g = games[games.size() - 1 - std::size_t(r)];  // newest first
         setRow(m_recent, r,
                {QLocale().toString(g.finished.toLocalTime(), QLocale::ShortFormat), tr("%1 s").arg(formatHundredths(g.seconds)),
-                QString::number(g.hits), QString::number(g.hints), QString::number(g.undos)});
+                QString::number(g.hits), g.shortest > 0 ? QString::number(g.shortest) : QString(),
+                QString::number(g.hints), QString::number(g.undos)});
     }
 }
 

@@ -41,6 +41,7 @@ private:
     TimesPlot* m_plot = nullptr;
     QTableWidget* m_recent = nullptr;
     QStringList m_rowPictures;  // the picture of each row of the records
+    QList<int> m_rowDifficulties;  // and its difficulty (0: as designed)
 };
 
 }  // namespace tobble

@@ -522,6 +522,14 @@ The lists now show the nearest folder that is still there.</source>
         <source>No games of this picture in the history yet.</source>
         <translation>ยังไม่มีเกมของภาพนี้ในประวัติ</translation>
     </message>
+    <message>
+        <source>Shortest</source>
+        <translation>สั้นที่สุด</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>tobble::Form2Window</name>

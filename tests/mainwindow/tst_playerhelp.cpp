@@ -214,6 +214,18 @@ void TestPlayerHelp::dealIsExactlyItsDifficulty()
     QCOMPARE(last.difficulty, moves);
     QCOMPARE(last.shortest, moves);
     QCOMPARE(last.hits, moves);
+
+    // Best times lists the picture at that difficulty, and the game's hits beside the shortest.
+    game.form->bestTimes().show();
+    auto* table = game.form->findChild<QTableWidget*>(QStringLiteral("BestTimesTable"));
+    auto* recent = game.form->findChild<QTableWidget*>(QStringLiteral("RecentGames"));
+    QVERIFY(table && recent);
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Built-in picture, ") + difficultyName(moves));
+    QCOMPARE(recent->rowCount(), 1);
+    QCOMPARE(recent->horizontalHeaderItem(3)->text(), QStringLiteral("Shortest"));
+    QCOMPARE(recent->item(0, 2)->text(), QString::number(moves));  // played the shortest way after the restart
+    QCOMPARE(recent->item(0, 3)->text(), QString::number(moves));
 }
 
 // Fault: H during the scramble said "Start a new game for a hint" though the game had started.
