@@ -4,11 +4,14 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 
 namespace tobble::solver {
 
 namespace {
+
+constexpr std::chrono::milliseconds kProofBudget{1500};
 
 // Random walks of this many moves (no move straight back) reach far enough for short deals and
 // are solved in no time; longer deals start from a random board of all the solvable ones.
@@ -78,7 +81,9 @@ std::optional<Deal> dealExactly(const PatternDatabase& tables, int moves, std::m
             return std::nullopt;
         const int walk = walkLengthFor(moves);
         const Tiles start = walk > 0 ? randomWalk(walk, random) : farBoard(moves, tables, random);
-        const Solution solution = solve(tables, start, SolveLimits{std::chrono::milliseconds(0), cancel, nullptr});
+        // A board whose shortest solution takes long to prove is put back and another drawn: the
+        // odd hard one would hold a deal up for half a minute, and a fresh board costs nothing.
+        const Solution solution = solve(tables, start, SolveLimits{kProofBudget, cancel, nullptr});
         ++deal.boardsSolved;
         if (!solution.found || !solution.optimal || int(solution.presses.size()) < moves)
             continue;
