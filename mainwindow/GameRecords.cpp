@@ -26,11 +26,12 @@ QString GameRecords::currentPicture() const
     return m_host.showsPicture() ? BestTimes::builtInPicture() : BestTimes::noPicture();
 }
 
-void GameRecords::gameCompleted(int hits, double seconds, int hints, int undos, int difficulty, int shortest)
+void GameRecords::gameCompleted(int hits, double seconds, int hints, int undos, int difficulty, int shortest,
+                                int restarts, int redos)
 {
     const QString picture = currentPicture();
     m_history.add(GameHistory::Game{picture, seconds, hits, QDateTime::currentDateTimeUtc(), hints, undos, difficulty,
-                                    shortest});
+                                    shortest, restarts, redos});
     // A deal's records are its difficulty's, apart from those of the designed scrambles.
     const BestTimes::Outcome outcome = m_bestTimes.add(picture, seconds, hits, nullptr, hints, difficulty);
     QStringList lines;

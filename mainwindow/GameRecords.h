@@ -24,7 +24,8 @@ public:
 
     // A game has just been completed (after the completion message): adds it to the history,
     // keeps a record it beats and says so.
-    void gameCompleted(int hits, double seconds, int hints = 0, int undos = 0, int difficulty = 0, int shortest = 0);
+    void gameCompleted(int hits, double seconds, int hints = 0, int undos = 0, int difficulty = 0, int shortest = 0,
+                       int restarts = 0, int redos = 0);
 
     // The picture the game is played with, as the records know it.
     QString currentPicture() const;

@@ -29,7 +29,7 @@ auto key(const GameHistory::Game& g)
 // The game that knows more of its deal first among those that are one game.
 auto fuller(const GameHistory::Game& g)
 {
-    return std::tuple_cat(key(g), std::make_tuple(-g.difficulty, -g.shortest));
+    return std::tuple_cat(key(g), std::make_tuple(-g.difficulty, -g.shortest, -g.restarts, -g.redos));
 }
 
 // The games a file holds; false when the file, or a game in it, cannot be ours. A file of this
@@ -58,13 +58,18 @@ bool parse(const QByteArray& bytes, std::vector<GameHistory::Game>& games)
         const auto difficulty =
             wholeNumberOr(o.value("difficulty"), deals::kDesigned, deals::kDesigned, deals::kHardest);
         const auto shortest = wholeNumberOr(o.value("shortest"), 0, 0, deals::kLongestSolution);
+        // Restarts and redos came with deals: none before them.
+        const auto restarts = wholeNumberOr(o.value("restarts"), 0, 0, 32767);
+        const auto redos = wholeNumberOr(o.value("redos"), 0, 0, 32767);
         if (!v.isObject() || g.picture.isEmpty() || !fitsPathLimit(g.picture) || !std::isfinite(g.seconds) || g.seconds < 0 || g.seconds > 864000 || g.hits < 1
-            || !g.finished.isValid() || g.hints < 0 || g.undos < 0 || !difficulty || !shortest) {
+            || !g.finished.isValid() || g.hints < 0 || g.undos < 0 || !difficulty || !shortest || !restarts || !redos) {
             whole = false;
             continue;
         }
         g.difficulty = *difficulty;
         g.shortest = *shortest;
+        g.restarts = *restarts;
+        g.redos = *redos;
         games.push_back(g);
     }
     return whole;
@@ -155,6 +160,10 @@ QByteArray GameHistory::trimmedFile()
                 o.insert("difficulty", g.difficulty);
             if (g.shortest > 0)
                 o.insert("shortest", g.shortest);
+            if (g.restarts > 0)
+                o.insert("restarts", g.restarts);
+            if (g.redos > 0)
+                o.insert("redos", g.redos);
             list.append(o);
         }
         const QByteArray bytes =

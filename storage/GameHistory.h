@@ -19,6 +19,8 @@ public:
         int undos = 0;
         int difficulty = 0;  // 0: as designed; else the moves from home it was dealt (1..64)
         int shortest = 0;    // the fewest moves that solved its deal (0: not known)
+        int restarts = 0;    // times it was started again from its start
+        int redos = 0;       // undos taken back
     };
 
     // How much the file holds: the newest this many games, in a file of at most this many bytes,

@@ -214,6 +214,8 @@ void TestPlayerHelp::dealIsExactlyItsDifficulty()
     QCOMPARE(last.difficulty, moves);
     QCOMPARE(last.shortest, moves);
     QCOMPARE(last.hits, moves);
+    QCOMPARE(last.restarts, 1);  // counted and kept as undos are
+    QCOMPARE(last.undos, 1);
 
     // Best times lists the picture at that difficulty, and the game's hits beside the shortest.
     game.form->bestTimes().show();

@@ -239,6 +239,8 @@ void TestHostileFiles::historyOfUnknownShapeSetAside_data()
     QTest::newRow("a difficulty as text") << QByteArray(game).replace("%1", R"("difficulty":"20")");
     QTest::newRow("a shortest solution below none") << QByteArray(game).replace("%1", R"("shortest":-1)");
     QTest::newRow("a shortest solution no board needs") << QByteArray(game).replace("%1", R"("shortest":81)");
+    QTest::newRow("restarts below none") << QByteArray(game).replace("%1", R"("restarts":-1)");
+    QTest::newRow("redos past the counter") << QByteArray(game).replace("%1", R"("redos":40000)");
 }
 
 // Fault: a history file of this version but another shape was read as "no games" and written

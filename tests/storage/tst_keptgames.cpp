@@ -214,6 +214,8 @@ void TestKeptGames::historyKeepsHowGamesWereDealt()
     GameHistory::Game dealt = finished("none", 20, 24, 3000, 1);
     dealt.difficulty = 20;
     dealt.shortest = 20;
+    dealt.restarts = 2;
+    dealt.redos = 3;
     for (const GameHistory::Game& g : {designed, solved, dealt})
         QVERIFY2(history.add(g), qPrintable(history.problem()));
     const auto dealing = [](const GameHistory::Game& g) { return std::make_pair(g.difficulty, g.shortest); };
@@ -222,6 +224,8 @@ void TestKeptGames::historyKeepsHowGamesWereDealt()
     QCOMPARE(dealing(back[0]), std::make_pair(0, 0));
     QCOMPARE(dealing(back[1]), std::make_pair(0, 44));
     QCOMPARE(dealing(back[2]), std::make_pair(20, 20));
+    QCOMPARE(std::make_pair(back[2].restarts, back[2].redos), std::make_pair(2, 3));
+    QCOMPARE(std::make_pair(back[0].restarts, back[0].redos), std::make_pair(0, 0));
     const QJsonObject file = QJsonDocument::fromJson(contentOf(path)).object();
     QCOMPARE(file.keys(), (QStringList{"games", "version"}));
     QCOMPARE(file.value("games").toArray()[0].toObject().keys(),
