@@ -224,6 +224,8 @@ private:
     void showPress(int16_t index, const TilePress& press, bool byPlayer);
     // A tile pressed by the player or by the scramble's replay.
     void pressTile(int16_t index, PressBy by);
+    // Undo or redo (a move of the session's), drawn as a press of the player's.
+    void takeBack(Effects (Session::*move)(float, TilePress&));
     // Draws what the session decided: the pause, going on, the notes about them, the kept game's end.
     void apply(const Effects& effects);
     float now() const;

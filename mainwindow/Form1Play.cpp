@@ -29,11 +29,30 @@ QString breakable(const QString& path)
     return QDir::toNativeSeparators(path).replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
 }
 
+// The game as the file keeps it and as the rules take it, field for field, both ways.
 SavedPlay toSavedPlay(const SavedGame& kept)
 {
     return SavedPlay{kept.tiles,  kept.hits,       kept.seconds,    kept.hints,    kept.undos,
                      kept.trail,  kept.start,      kept.redo,       kept.difficulty, kept.shortest,
                      kept.restarts, kept.redos};
+}
+
+SavedGame toSavedGame(const SavedPlay& play)
+{
+    SavedGame kept;
+    kept.tiles = play.tiles;
+    kept.hits = play.hits;
+    kept.seconds = play.seconds;
+    kept.hints = play.hints;
+    kept.undos = play.undos;
+    kept.trail = play.trail;
+    kept.start = play.start;
+    kept.redo = play.redo;
+    kept.difficulty = play.difficulty;
+    kept.shortest = play.shortest;
+    kept.restarts = play.restarts;
+    kept.redos = play.redos;
+    return kept;
 }
 
 }  // namespace
@@ -142,19 +161,20 @@ void Form1::goOnAfterWindow(const QObject* window)
 
 void Form1::undoMove()
 {
-    if (m_unloaded)
-        return;
-    TilePress press;
-    if (!m_session.undo(now(), press).empty())
-        showPress(PosToIndex(press.home), press, true);
+    takeBack(&Session::undo);
 }
 
 void Form1::redoMove()
 {
+    takeBack(&Session::redo);
+}
+
+void Form1::takeBack(Effects (Session::*move)(float, TilePress&))
+{
     if (m_unloaded)
         return;
     TilePress press;
-    if (!m_session.redo(now(), press).empty())
+    if (!(m_session.*move)(now(), press).empty())
         showPress(PosToIndex(press.home), press, true);
 }
 
@@ -268,28 +288,14 @@ void Form1::resumeKeptGame()
 
 void Form1::keepGameInPlay()
 {
-    // A finished board is no game to keep: the completion box may still be open, and a command
-    // press after the finish puts the game on again without a move to make.
-    const std::optional<SavedPlay> toKeep = m_session.toKeep(now());
-    if (!toKeep || !m_keptFile)
+    // Nothing while scrambling or on a finished board (the session decides).
+    const std::optional<SavedPlay> play = m_session.toKeep(now());
+    if (!play || !m_keptFile)
         return;
-    const SavedPlay& play = *toKeep;
-    SavedGame kept;
+    SavedGame kept = toSavedGame(*play);
     kept.picture = m_records->currentPicture();
     kept.showNumber = m_c->Check1->isChecked();
     kept.hideImage = m_c->Check2->isChecked();
-    kept.tiles = play.tiles;
-    kept.hits = play.hits;
-    kept.seconds = play.seconds;
-    kept.hints = play.hints;
-    kept.undos = play.undos;
-    kept.trail = play.trail;
-    kept.start = play.start;
-    kept.redo = play.redo;
-    kept.difficulty = play.difficulty;
-    kept.shortest = play.shortest;
-    kept.restarts = play.restarts;
-    kept.redos = play.redos;
     // The window is going: a game that cannot be kept can only be told on the terminal.
     if (m_keptFile->write(kept))
         m_session.keptWhilePlaying(!m_unloaded);
