@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Aiuto</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Score</source>
