@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Ajuda</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Placar</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Complete</source>
