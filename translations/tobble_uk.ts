@@ -64,15 +64,15 @@
     <name>Form1</name>
     <message>
         <source>Hit            : </source>
-        <translation>Натискання : </translation>
+        <translation>Натиск.    : </translation>
     </message>
     <message>
         <source>Time         : </source>
-        <translation>Час              : </translation>
+        <translation>Час           : </translation>
     </message>
     <message>
         <source>Time         :</source>
-        <translation>Час              :</translation>
+        <translation>Час           :</translation>
     </message>
     <message>
         <source>Tobble&apos;s Puzzle Time</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Hit</source>
-        <translation>Натискання</translation>
+        <translation>Натиск.</translation>
     </message>
     <message>
         <source>Time</source>
