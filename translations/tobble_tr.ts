@@ -351,7 +351,7 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
     </message>
     <message>
         <source>Sample number colour</source>
-        <translation>Örnek numara rengi</translation>
+        <translation>Numara rengi örneği</translation>
     </message>
     <message>
         <source> Number colour</source>
