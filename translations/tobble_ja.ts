@@ -108,15 +108,15 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>新規ゲーム</translation>
+        <translation>New Game</translation>
     </message>
     <message>
         <source>Change Image</source>
-        <translation>画像を変更</translation>
+        <translation>Change Image</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>終了</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Help</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>得点</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Press New Game to start</source>
-        <translation>「新規ゲーム」を押して始めましょう</translation>
+        <translation>「New Game」を押して始めましょう</translation>
     </message>
     <message>
         <source>Your last game cannot be read (no permission); &quot;%1&quot; is left as it is</source>
@@ -351,7 +351,7 @@ The lists now show the nearest folder that is still there.</source>
     </message>
     <message>
         <source>Sample number colour</source>
-        <translation>番号の色の見本</translation>
+        <translation>サンプル</translation>
     </message>
     <message>
         <source> Number colour</source>
@@ -371,7 +371,7 @@ The lists now show the nearest folder that is still there.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Change Image</source>
