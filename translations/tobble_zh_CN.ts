@@ -108,23 +108,23 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>新游戏</translation>
+        <translation>New Game</translation>
     </message>
     <message>
         <source>Change Image</source>
-        <translation>更换图片</translation>
+        <translation>Change Image</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>退出</translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>帮助</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>分数</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Press New Game to start</source>
-        <translation>按“新游戏”开始</translation>
+        <translation>按“New Game”开始</translation>
     </message>
     <message>
         <source>Your last game cannot be read (no permission); &quot;%1&quot; is left as it is</source>
@@ -351,7 +351,7 @@ The lists now show the nearest folder that is still there.</source>
     </message>
     <message>
         <source>Sample number colour</source>
-        <translation>数字颜色示例</translation>
+        <translation>Sample number colour</translation>
     </message>
     <message>
         <source> Number colour</source>
@@ -367,11 +367,11 @@ The lists now show the nearest folder that is still there.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>确定</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Change Image</source>
