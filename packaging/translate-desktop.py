@@ -2,11 +2,12 @@
 """Puts the translations of the desktop entry's and the metainfo's words into them.
 
 The words are translated with the game's own texts, in translations/tobble_<lang>.ts (context
-"Desktop"). A desktop entry gets Key[<lang>]= lines after each translatable key; the metainfo
+"Desktop"; <lang> is a language, "de", or a language and country, "pt_BR", as desktops name them). A desktop entry gets Key[<lang>]= lines after each translatable key; the metainfo
 gets an element with xml:lang="<lang>" after each one-line element whose text is translated.
 Usage: translate-desktop.py desktop|metainfo <input> <output> <ts file>...
 """
 import html
+from pathlib import Path
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -20,7 +21,8 @@ def translations(ts_files):
     found = {}
     for path in ts_files:
         root = ET.parse(path).getroot()
-        lang = root.get("language", "").split("_")[0]
+        # The file's name says the language as the desktop writes it: "de", "pt_BR", "zh_CN".
+        lang = Path(path).stem.partition("_")[2]
         table = found.setdefault(lang, {})
         for context in root.iter("context"):
             if context.findtext("name") != "Desktop":

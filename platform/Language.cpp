@@ -2,6 +2,7 @@
 #include "platform/Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace tobble {
@@ -13,6 +14,12 @@ bool loadTranslation(QTranslator& translator, const QLocale& locale)
     return translator.load(locale, QStringLiteral("tobble"), QStringLiteral("_"), kTranslationFolder);
 }
 
+bool loadQtTranslation(QTranslator& translator, const QString& language)
+{
+    return translator.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 QString installTranslation(const QLocale& locale)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
@@ -21,6 +28,13 @@ QString installTranslation(const QLocale& locale)
         return QString();
     }
     QCoreApplication::installTranslator(translator);
+    // Qt's own words (the buttons of its dialogs, the key names in menus, a text field's menu)
+    // in the same language, where the system has Qt's translations; else they stay English.
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (loadQtTranslation(*qt, translator->language()))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
     return translator->language();
 }
 

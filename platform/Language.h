@@ -13,10 +13,15 @@ inline const QString kTranslationFolder = QStringLiteral(":/i18n");
 
 // Loads the game's translation for `locale` (the first of its languages that the game
 // speaks) into a translator owned by the application and installs it. English, the source
-// language, needs none. Returns the language loaded ("th"), or an empty text.
+// language, needs none. Qt's own texts follow in the same language where the system has them.
+// Returns the language loaded ("th_TH"), or an empty text.
 QString installTranslation(const QLocale& locale = QLocale::system());
 
 // The same, into `translator`, without installing it (for tests).
 bool loadTranslation(QTranslator& translator, const QLocale& locale);
+
+// Loads Qt's own translation for `language` ("de_DE") from the system's Qt translations, which
+// installTranslation() installs beside the game's; false where the system has none.
+bool loadQtTranslation(QTranslator& translator, const QString& language);
 
 }  // namespace tobble

@@ -12,7 +12,7 @@
 #include "storage/BestTimes.h"
 #include "storage/GameHistory.h"
 #include "tests/support/GameFixture.h"
-#include "tests/support/TextBox.h"
+#include "tests/support/TextFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,42 +35,6 @@ using namespace tobble;
 using namespace tobble::testing;
 
 namespace {
-
-QString textOf(QWidget* w)
-{
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w))
-        return button->text();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    return QString();
-}
-
-// Draws the text as the control would but without cutting it off, and returns the part of the
-// drawn letters that the control would cut off (empty when it fits): what falls outside the
-// control, or for a line edit outside its frame.
-QRect inkOutside(QWidget* w, const QString& text)
-{
-    const TextBox box = textBoxOf(w);
-    const QRect visible = qobject_cast<QLineEdit*>(w) ? box.rect : w->rect();
-    const int pad = 60;
-    QImage canvas(box.rect.size() + QSize(2 * pad, 2 * pad), QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(w->font());
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(pad, pad), box.rect.size()), box.flags | Qt::TextDontClip, text);
-    }
-    const QRect inside = visible.translated(QPoint(pad, pad) - box.rect.topLeft());
-    QRect outside;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            if (qGray(canvas.pixel(x, y)) < 160 && !inside.contains(x, y))
-                outside |= QRect(x - pad + box.rect.x(), y - pad + box.rect.y(), 1, 1);
-    return outside;
-}
 
 // The control shows Thai (or, where `translated` is false, its English) and none of it is cut off.
 void checkFits(QWidget* w, bool translated)
@@ -215,32 +179,6 @@ void TestThaiTexts::measurementSeesClipping()
 
 namespace {
 
-// Every text a player can see or hear of `root` and its children: captions, titles, tooltips,
-// accessible names and descriptions, menu entries and table headings.
-QStringList textsOf(QWidget* root)
-{
-    QStringList texts;
-    QList<QWidget*> widgets = root->findChildren<QWidget*>();
-    widgets.prepend(root);
-    for (QWidget* w : widgets) {
-        texts << textOf(w) << w->toolTip() << w->accessibleName() << w->accessibleDescription();
-        if (w->isWindow())
-            texts << w->windowTitle();
-        for (QAction* a : w->actions())
-            texts << a->text() << a->toolTip();
-        if (auto* table = qobject_cast<QTableWidget*>(w)) {
-            for (int c = 0; c < table->columnCount(); ++c)
-                if (table->horizontalHeaderItem(c))
-                    texts << table->horizontalHeaderItem(c)->text();
-            for (int r = 0; r < table->rowCount(); ++r)
-                for (int c = 0; c < table->columnCount(); ++c)
-                    if (table->item(r, c))
-                        texts << table->item(r, c)->text();
-        }
-    }
-    return texts;
-}
-
 // The English words a Thai player may still meet: the game's name, key names, and the captions
 // the translation keeps on purpose (the hidden "Help" and "Score", the dialog's narrow "OK").
 QStringList englishLeftIn(const QStringList& texts)
@@ -285,39 +223,13 @@ void TestThaiTexts::everyTextIsThai()
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
 }
 
-namespace {
-
-// The x of the plot's time axis: the leftmost column with a long run of the axis's grey.
-int axisOf(const QImage& plot)
-{
-    for (int x = 0; x < plot.width(); ++x) {
-        int run = 0;
-        for (int y = 0; y < plot.height(); ++y) {
-            const QRgb p = plot.pixel(x, y);
-            run = qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qGray(p) < 0xC0 ? run + 1 : 0;
-            if (run >= 40)
-                return x;
-        }
-    }
-    return -1;
-}
-
-}  // namespace
-
 // Fault: in Thai the Best times window cut off its "best without hints" header and the undo
 // column, and the plot's time label ran into the axis. Every header and figure shows whole, and
 // the label stands clear of the axis.
 void TestThaiTexts::bestTimesFits()
 {
     GameFixture g;
-    // The widest figures: the best time and the fewest hits set with hints, and another record
-    // without them.
-    for (int n = 0; n < 12; ++n) {
-        const int hints = n < 2 ? 1 : 0;
-        g.form->records().history().add(GameHistory::Game{BestTimes::builtInPicture(), 99.5 - n * 3, 1000 - n,
-                                                          QDateTime::currentDateTimeUtc().addSecs(n), hints, n % 3});
-        g.form->records().bestTimes().add(BestTimes::builtInPicture(), 99.5 - (11 - n) * 3, 1000 - (11 - n), nullptr, hints);
-    }
+    g.addWidestRecords();
     g.form->bestTimes().show();
     QWidget* window = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -325,37 +237,8 @@ void TestThaiTexts::bestTimesFits()
             window = top;
     QVERIFY(window && window->isVisible());
     QApplication::processEvents();
-    for (const char* name : {"BestTimesTable", "RecentGames"}) {
-        auto* table = window->findChild<QTableWidget*>(QLatin1String(name));
-        QVERIFY(table);
-        const QHeaderView* header = table->horizontalHeader();
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const QString title = table->horizontalHeaderItem(c)->text();
-            // the ink of the title (Thai marks reach past the letters' advance) and the section's margins
-            const int titleWidth = header->fontMetrics().boundingRect(title).width()
-                                   + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-            QVERIFY2(header->sectionSize(c) >= titleWidth,
-                     qPrintable(QStringLiteral("%1: \"%2\" needs %3, has %4").arg(name, title).arg(titleWidth).arg(header->sectionSize(c))));
-            QVERIFY2(header->sectionViewportPosition(c) + header->sectionSize(c) <= table->viewport()->width(),
-                     qPrintable(QStringLiteral("%1: \"%2\" runs out of sight").arg(name, title)));
-            for (int row = 0; c > 0 && row < table->rowCount(); ++row)  // a picture's name may be cut short; figures never
-                if (const QTableWidgetItem* item = table->item(row, c))
-                    QVERIFY2(header->sectionSize(c) >= table->fontMetrics().boundingRect(item->text()).width() + 8,
-                             qPrintable(QStringLiteral("%1: \"%2\" is cut off").arg(name, item->text())));
-        }
-    }
-    QWidget* plot = window->findChild<QWidget*>(QStringLiteral("TimesPlot"));
-    QVERIFY(plot);
-    const QImage shot = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int axis = axisOf(shot);
-    QVERIFY(axis > 2);
-    // The label's ink is black or grey; the first game's blue dot may sit on the axis.
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = axis - 2; x < axis; ++x) {
-            const QRgb p = shot.pixel(x, y);
-            const bool labelInk = qGray(p) <= 200 && std::abs(qRed(p) - qBlue(p)) < 40;
-            QVERIFY2(!labelInk, qPrintable(QStringLiteral("ink at %1,%2 beside the axis").arg(x).arg(y)));
-        }
+    const QStringList problems = bestTimesProblems(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestThaiTexts)

@@ -2,10 +2,14 @@
 #pragma once
 
 #include "mainwindow/Form1.h"
+#include "mainwindow/GameRecords.h"
+#include "storage/BestTimes.h"
+#include "storage/GameHistory.h"
 #include "storage/SettingsStore.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/ManualScheduler.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
@@ -38,6 +42,18 @@ struct GameFixture {
         GameState state = form->game().state();
         change(state);
         form->arrangeGame(Game(state), arrowKeysPlay.value_or(form->session().arrowKeysPlay()));
+    }
+
+    // Twelve finished games of the built-in picture whose figures are the widest the records show:
+    // the best time and the fewest hits set with hints, and another record without them.
+    void addWidestRecords()
+    {
+        for (int n = 0; n < 12; ++n) {
+            const int hints = n < 2 ? 1 : 0;
+            form->records().history().add(GameHistory::Game{BestTimes::builtInPicture(), 99.5 - n * 3, 1000 - n,
+                                                            QDateTime::currentDateTimeUtc().addSecs(n), hints, n % 3});
+            form->records().bestTimes().add(BestTimes::builtInPicture(), 99.5 - (11 - n) * 3, 1000 - (11 - n), nullptr, hints);
+        }
     }
 
     // Presses a tile with the left button, as a player would.

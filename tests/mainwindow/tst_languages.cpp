@@ -1,0 +1,271 @@
+// The game in every language it speaks: each window opened in each language, and every text a
+// player sees whole in its place at the game's fixed layout (the windows never grow for a
+// language). A translation that cannot fit is shortened, never the layout.
+//
+// The languages are the game's own (built into it), or those of TOBBLE_TEST_QM_DIR (a folder of
+// tobble_<language>.qm, for a translator checking a file before it is built in); both may be
+// narrowed to some with TOBBLE_TEST_LANGUAGES=de,fr.
+#include "controls/Fonts.h"
+#include "mainwindow/BestTimesWindow.h"
+#include "mainwindow/ClockText.h"
+#include "mainwindow/GameRecords.h"
+#include "mainwindow/HintController.h"
+#include "mainwindow/HowToPlay.h"
+#include "picturedialog/Form2Window.h"
+#include "platform/Language.h"
+#include "resources.h"
+#include "storage/BestTimes.h"
+#include "storage/GameHistory.h"
+#include "tests/support/GameFixture.h"
+#include "tests/support/TextFit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTranslator>
+
+using namespace tobble;
+using namespace tobble::testing;
+
+namespace {
+
+// tobble_<language>.qm in `folder`, by language.
+QMap<QString, QString> translationsIn(const QString& folder)
+{
+    QMap<QString, QString> found;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("tobble_*.qm")}, QDir::Files)) {
+        QString language = name.mid(7);
+        language.chop(3);
+        found.insert(language, dir.filePath(name));
+    }
+    return found;
+}
+
+QMap<QString, QString> languagesToTest()
+{
+    const QString folder = qEnvironmentVariable("TOBBLE_TEST_QM_DIR");
+    QMap<QString, QString> found = translationsIn(folder.isEmpty() ? kTranslationFolder : folder);
+    const QString only = qEnvironmentVariable("TOBBLE_TEST_LANGUAGES");
+    if (!only.isEmpty()) {
+        const QStringList wanted = only.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (auto it = found.begin(); it != found.end();)
+            it = wanted.contains(it.key()) ? std::next(it) : found.erase(it);
+    }
+    return found;
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("file");
+    // English, the game's own texts, first: the measurement holds for them.
+    QTest::newRow("en") << QString();
+    const QMap<QString, QString> languages = languagesToTest();
+    for (auto it = languages.begin(); it != languages.end(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.value();
+}
+
+// Speaks the row's language while it lives.
+class Speaking {
+public:
+    explicit Speaking(const QString& file)
+    {
+        if (file.isEmpty())
+            return;
+        QVERIFY2(m_translator.load(file), qPrintable(file));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~Speaking() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    QTranslator m_translator;
+};
+
+QString fromForm1(const char* text) { return QCoreApplication::translate("Form1", text); }
+QString fromHint(const char* text) { return QCoreApplication::translate("tobble::HintController", text); }
+
+// The window's rectangle of `w`, a control of the main window.
+QRect placeOf(QWidget* form, QWidget* w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); }
+
+QWidget* topLevel(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+void verifyNone(const QStringList& problems)
+{
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("\n  ") + problems.join(QStringLiteral("\n  "))));
+}
+
+}  // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void mainWindowFits_data() { addLanguageRows(); }
+    void mainWindowFits();
+    void notesFit_data() { addLanguageRows(); }
+    void notesFit();
+    void dialogFits_data() { addLanguageRows(); }
+    void dialogFits();
+    void bestTimesFits_data() { addLanguageRows(); }
+    void bestTimesFits();
+    void howToPlayFits_data() { addLanguageRows(); }
+    void howToPlayFits();
+    void measurementSeesACutOff();
+};
+
+void TestLanguages::initTestCase()
+{
+    tobbleInitResources();
+    installFontSubstitutions();
+    QApplication::setFont(dialogFont());
+    QVERIFY2(!languagesToTest().isEmpty(), "no language to test");
+}
+
+// Every caption, option and read-out of the main window, the read-outs at their widest.
+void TestLanguages::mainWindowFits()
+{
+    QFETCH(QString, file);
+    Speaking speaking(file);
+    GameFixture g;
+    QStringList problems = textsCutOff(g.form.get());
+    QWidget* panel = g.form->findChild<QWidget*>(QStringLiteral("Shape1"));
+    QVERIFY(panel);
+    const QList<QPair<QString, QString>> readOuts = {{QStringLiteral("Label1(0)"), hitText(32767)},
+                                                     {QStringLiteral("Label1(1)"), timePrefix() + formatHundredths(86399.99)},
+                                                     {QStringLiteral("Label1(1)"), timeReset()}};
+    for (const auto& [name, text] : readOuts) {
+        auto* label = g.form->findChild<QLabel*>(name);
+        QVERIFY(label);
+        label->setText(text);
+        label->adjustSize();
+        // The read-outs grow, but stay inside the outline of their panel.
+        if (label->geometry().right() >= panel->width())
+            problems << QStringLiteral("\"%1\" runs out of its panel").arg(text);
+        if (const QRect outside = inkOutside(label, text); !outside.isNull())
+            problems << QStringLiteral("\"%1\" is cut off").arg(text);
+    }
+    verifyNone(problems);
+}
+
+// Each note beside the board, wrapped into the room it has: whole, inside the window, and clear of
+// the options and the read-outs.
+void TestLanguages::notesFit()
+{
+    QFETCH(QString, file);
+    Speaking speaking(file);
+    GameFixture g;
+    const QString longPath = QStringLiteral("/home/player/.local/share/tobble-puzzle/SavedGame.json.damaged-2026-12-17");
+    const QStringList texts = {
+        fromHint("Start a new game for a hint"),
+        fromHint("Preparing hints (the first time takes a few seconds)..."),
+        fromHint("Hints are not available: the solver's tables could not be made"),
+        fromHint("Wait for the scramble to finish, then press H for a hint"),
+        fromHint("Press tile %1: about %2 moves to go").arg(15).arg(80),
+        fromHint("Press tile %1: 1 move to go").arg(15),
+        fromHint("Press tile %1: %2 moves to go").arg(15).arg(80),
+        fromHint("Go on with P first, then press H for a hint"),
+        fromForm1("Press New Game to start"),
+        fromForm1("Your last game is kept: press R or click here to resume it"),
+        fromForm1("The game pauses when the scramble ends"),
+        fromForm1("Your last game could not be read; it was kept as \"%1\"").arg(longPath),
+        fromForm1("Your last game stays kept until its picture can be opened."),
+        fromForm1("Your last game cannot be read (no permission); \"%1\" is left as it is").arg(longPath),
+        fromForm1("Your last game could not be read, nor set aside; \"%1\" is left as it is").arg(longPath),
+        fromForm1("Dealing a game %1 moves from home...").arg(64),
+        fromForm1("The solver's tables could not be had: this game is scrambled as designed"),
+    };
+    QLabel* note = g.form->hint().note();
+    QStringList problems;
+    for (bool pictureShown : {true, false}) {
+        g.form->Check2()->setChecked(!pictureShown);  // "Hide image" narrows the window
+        QList<QRect> keepClear;
+        for (const char* name : {"Check1", "Check2", "Shape1"})
+            keepClear << placeOf(g.form.get(), g.form->findChild<QWidget*>(QLatin1String(name)));
+        for (const QString& text : texts) {
+            note->setText(text);
+            note->show();
+            g.form->hint().placeNoteAgain();
+            const QRect place = placeOf(g.form.get(), note);
+            if (!g.form->rect().contains(place))
+                problems << QStringLiteral("\"%1\" leaves the window").arg(text);
+            for (const QRect& control : keepClear)
+                if (pictureShown && place.intersects(control))
+                    problems << QStringLiteral("\"%1\" covers a control").arg(text);
+            if (!inkOutside(note, text).isNull())
+                problems << QStringLiteral("\"%1\" is cut off").arg(text);
+        }
+    }
+    verifyNone(problems);
+}
+
+void TestLanguages::dialogFits()
+{
+    QFETCH(QString, file);
+    Speaking speaking(file);
+    Form2Window w;
+    QStringList problems = textsCutOff(&w);
+    auto* preview = w.findChild<QLabel*>(QStringLiteral("previewMessage"));
+    QVERIFY(preview);
+    const QString loading = QCoreApplication::translate("Form2", "Loading...");
+    w.setPreviewMessage(loading);
+    if (!inkOutside(preview, loading).isNull())
+        problems << QStringLiteral("\"%1\" is cut off").arg(loading);
+    verifyNone(problems);
+}
+
+// The records' headings and the widest figures, and the plot's label clear of its axis.
+void TestLanguages::bestTimesFits()
+{
+    QFETCH(QString, file);
+    Speaking speaking(file);
+    GameFixture g;
+    g.addWidestRecords();
+    g.form->bestTimes().show();
+    QWidget* window = topLevel(QStringLiteral("BestTimesWindow"));
+    QVERIFY(window);
+    QApplication::processEvents();
+    verifyNone(bestTimesProblems(window) + textsCutOff(window));
+}
+
+// How to play wraps its words to its width; the window must still fit a small screen.
+void TestLanguages::howToPlayFits()
+{
+    QFETCH(QString, file);
+    Speaking speaking(file);
+    GameFixture g;
+    g.form->showHowToPlay();
+    QWidget* window = topLevel(QStringLiteral("HowToPlay"));
+    QVERIFY(window);
+    QApplication::processEvents();
+    QStringList problems = textsCutOff(window);
+    if (window->sizeHint().height() > 700)
+        problems << QStringLiteral("the window is %1 pixels tall").arg(window->sizeHint().height());
+    auto* text = window->findChild<QLabel*>(QStringLiteral("HowToPlayText"));
+    QVERIFY(text);
+    // A word longer than the width would run past the label's edge.
+    if (text->minimumSizeHint().width() > text->width())
+        problems << QStringLiteral("a word is wider than the text (%1 > %2)").arg(text->minimumSizeHint().width()).arg(text->width());
+    verifyNone(problems);
+}
+
+// The measurement itself: a caption too long for its button is seen as cut off.
+void TestLanguages::measurementSeesACutOff()
+{
+    GameFixture g;
+    QLabel* caption = g.form->Label2(0);
+    caption->setText(QStringLiteral("A new game, scrambled before your eyes"));
+    QVERIFY(!textsCutOff(g.form.get()).isEmpty());
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
