@@ -62,6 +62,9 @@ public:
     // one keeps it in the settings.
     virtual int difficulty() const = 0;
     virtual void chooseDifficulty(int moves) = 0;
+    // The game's own switch for its sounds (the desktop's switch for event sounds holds as well).
+    virtual bool soundOn() const = 0;
+    virtual void setSoundOn(bool on) = 0;
 
     // The picture the game is played with: its file (empty for the built-in picture or none),
     // and whether the frame shows a picture at all.

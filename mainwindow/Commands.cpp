@@ -124,8 +124,10 @@ std::unique_ptr<QMenu> WindowCommands::boardMenu()
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const CommandRow* row = entries[i];
         if (i > 0 && row->menu.section != entries[i - 1]->menu.section) {
-            if (entries[i - 1]->menu.section == PlaySection)
+            if (entries[i - 1]->menu.section == PlaySection) {
                 addDifficultyMenu(*menu);
+                addSoundSwitch(*menu);
+            }
             menu->addSeparator();
         }
         const char* caption = row->pausedCaption && m_host.isPaused() ? row->pausedCaption : row->caption;
@@ -160,6 +162,15 @@ void WindowCommands::addDifficultyMenu(QMenu& menu)
     // A distance chosen on the command line that is none of the levels is shown checked too.
     if (!listed)
         add(difficultyName(m_host.difficulty()), m_host.difficulty());
+}
+
+void WindowCommands::addSoundSwitch(QMenu& menu)
+{
+    QAction* sound = menu.addAction(windowText(QT_TRANSLATE_NOOP("Form1", "Sound")));
+    sound->setObjectName(QStringLiteral("SoundAction"));
+    sound->setCheckable(true);
+    sound->setChecked(m_host.soundOn());
+    connect(sound, &QAction::toggled, this, [this](bool on) { m_host.setSoundOn(on); });
 }
 
 // The levels' names, for the translations (game/ names them, in English).

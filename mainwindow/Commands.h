@@ -45,6 +45,8 @@ private:
     bool listed(Offered offered) const;
     // The "Difficulty" submenu: as designed and the levels, the chosen one checked.
     void addDifficultyMenu(QMenu& menu);
+    // The game's sounds on or off (ticked: on), kept in the settings.
+    void addSoundSwitch(QMenu& menu);
     bool enabled(Offered offered) const;
 
     BoardHost& m_host;

@@ -129,6 +129,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     m_commands = std::make_unique<WindowCommands>(*this, *m_hint, *m_bestTimes);
     createPlayExtras();
     m_difficulty = settings::readDifficulty(m_services.settings, solver::kMaxDealMoves);
+    m_soundOn = settings::readSoundOn(m_services.settings);
     m_deals = std::make_unique<DealMaker>([this] { return m_hint->sharedTables(); });
     m_c->applyArt(this, m_services.startArt ? m_services.startArt() : StartArt::load(devicePixelRatioF()));
 }
@@ -636,6 +637,12 @@ void Form1::chooseDifficulty(int moves)
         m_deals->prepare(moves);
 }
 
+void Form1::setSoundOn(bool on)
+{
+    m_soundOn = on;
+    settings::writeSoundOn(m_services.settings, on);
+}
+
 void Form1::showHowToPlay()
 {
     m_howToPlay->show();
@@ -663,6 +670,9 @@ float Form1::now() const
 
 int64_t Form1::playSound(const char* name)
 {
+    // Switched off, nothing plays and nothing is waited for.
+    if (!m_soundOn)
+        return 0;
     return m_services.sound.playAsync(m_services.soundFolder + QLatin1Char('/') + QLatin1String(name));
 }
 

@@ -160,6 +160,8 @@ public:
     // The deals of the chosen difficulty, made in the background (tests wait for one here).
     DealMaker& deals() const { return *m_deals; }
     void chooseDifficulty(int moves) override;
+    bool soundOn() const override { return m_soundOn; }
+    void setSoundOn(bool on) override;
     bool showsPicture() const override;
     void togglePause() override;
     bool isPaused() const override { return game().isPaused(); }
@@ -244,6 +246,7 @@ private:
     Session m_session;
     WindowState ws;
     int m_difficulty = 0;                 // of the next new game: 0 as designed, else a deal's moves
+    bool m_soundOn = true;                // the board menu's "Sound"
     std::unique_ptr<DealMaker> m_deals;   // the next deal, made while a game is played
     bool m_waitingForDeal = false;        // New Game waits for its deal (the note says so)
     bool m_unloaded = false;

@@ -59,4 +59,14 @@ void writeDifficulty(SettingsStore& store, int moves)
     store.write(kApp, kGame, kDifficulty, moves > 0 ? QString::number(moves) : kDesigned);
 }
 
+bool readSoundOn(SettingsStore& store)
+{
+    return parseStoredBool(store.read(kApp, kGame, kSound, kTrue), true);
+}
+
+void writeSoundOn(SettingsStore& store, bool on)
+{
+    store.write(kApp, kGame, kSound, on ? kTrue : kFalse);
+}
+
 }  // namespace tobble::settings

@@ -27,6 +27,8 @@ inline const QString kBlue = QStringLiteral("Blue");
 inline const QString kGame = QStringLiteral("Game");
 inline const QString kDifficulty = QStringLiteral("Difficulty");
 inline const QString kDesigned = QStringLiteral("designed");
+// The game's own switch for its sounds (the board's menu), "True" or "False"; on when missing.
+inline const QString kSound = QStringLiteral("Sound");
 
 // Text forms of the Booleans the dialog writes.
 inline const QString kTrue = QStringLiteral("True");
@@ -53,5 +55,9 @@ int readDifficulty(SettingsStore& store, int maxMoves);
 void writeDifficulty(SettingsStore& store, int moves);
 // The text of a difficulty as stored and as the command line takes it; -1 for a text that is none.
 int parseDifficulty(const QString& text, int maxMoves);
+
+// Whether the game plays its sounds: on unless the player switched them off.
+bool readSoundOn(SettingsStore& store);
+void writeSoundOn(SettingsStore& store, bool on);
 
 }  // namespace tobble::settings

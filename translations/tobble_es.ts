@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>Las tablas del solucionador no están disponibles: esta partida se mezcla de forma clásica</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>A 4 x 4 sliding puzzle of fifteen tiles and one gap. The tiles carry the pieces of a picture, and their numbers if you like: slide them back until the picture is whole.</source>
-        <translation>Un taquin de 4 x 4 : quinze carreaux et une case vide. Les carreaux portent les morceaux d&apos;une image, et leurs numéros si vous le souhaitez : faites-les glisser jusqu&apos;à ce que l&apos;image soit de nouveau complète.</translation>
+        <translation>Un taquin de 4 x 4&#xa0;: quinze carreaux et une case vide. Les carreaux portent les morceaux d&apos;une image, et leurs numéros si vous le souhaitez&#xa0;: faites-les glisser jusqu&apos;à ce que l&apos;image soit de nouveau complète.</translation>
     </message>
     <message>
         <source>The board is scrambled before your eyes when a new game starts</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Play with the mouse or the arrow keys; a hit counter and a clock keep the score</source>
-        <translation>Jouez à la souris ou avec les touches fléchées ; un compteur de coups et un chrono tiennent le score</translation>
+        <translation>Jouez à la souris ou avec les touches fléchées&#xa0;; un compteur de coups et un chrono tiennent le score</translation>
     </message>
     <message>
         <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>A hint shows the next tile of a shortest solution; pause, undo, and a game kept for next time</source>
-        <translation>Un indice montre le prochain carreau d&apos;une solution la plus courte ; pause, annulation, et une partie conservée pour la prochaine fois</translation>
+        <translation>Un indice montre le prochain carreau d&apos;une solution la plus courte&#xa0;; pause, annulation, et une partie conservée pour la prochaine fois</translation>
     </message>
     <message>
         <source>Best times and a history of your games, picture by picture</source>
@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>Tobble say&apos;s Puzzle Complete</source>
-        <translation>Tobble dit : puzzle terminé</translation>
+        <translation>Tobble dit&#xa0;: puzzle terminé</translation>
     </message>
     <message>
         <source>Do you want to exit </source>
-        <translation>Voulez-vous quitter le jeu ? </translation>
+        <translation>Voulez-vous quitter le jeu&#xa0;? </translation>
     </message>
     <message>
         <source>Tobble&apos;s Puzzle</source>
@@ -148,11 +148,11 @@
     </message>
     <message>
         <source>Paused: press P or click to go on</source>
-        <translation>En pause : appuyez sur P ou cliquez pour continuer</translation>
+        <translation>En pause&#xa0;: appuyez sur P ou cliquez pour continuer</translation>
     </message>
     <message>
         <source>Your last game is kept: press R or click here to resume it</source>
-        <translation>Votre dernière partie est conservée : appuyez sur R ou cliquez ici pour la reprendre</translation>
+        <translation>Votre dernière partie est conservée&#xa0;: appuyez sur R ou cliquez ici pour la reprendre</translation>
     </message>
     <message>
         <source>The game pauses when the scramble ends</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Your last game could not be read; it was kept as &quot;%1&quot;</source>
-        <translation>Votre dernière partie n&apos;a pas pu être lue ; elle a été mise de côté sous le nom « %1 »</translation>
+        <translation>Votre dernière partie n&apos;a pas pu être lue&#xa0;; elle a été mise de côté sous le nom «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Your last game stays kept until its picture can be opened.</source>
@@ -168,15 +168,15 @@
     </message>
     <message>
         <source>Press New Game to start</source>
-        <translation>Cliquez sur « Nouv. partie » pour commencer</translation>
+        <translation>Cliquez sur «&#xa0;Nouv. partie&#xa0;» pour commencer</translation>
     </message>
     <message>
         <source>Your last game cannot be read (no permission); &quot;%1&quot; is left as it is</source>
-        <translation>Votre dernière partie ne peut pas être lue (pas d&apos;autorisation) ; « %1 » est laissé tel quel</translation>
+        <translation>Votre dernière partie ne peut pas être lue (pas d&apos;autorisation)&#xa0;; «&#xa0;%1&#xa0;» est laissé tel quel</translation>
     </message>
     <message>
         <source>Your last game could not be read, nor set aside; &quot;%1&quot; is left as it is</source>
-        <translation>Votre dernière partie n&apos;a pu être ni lue ni mise de côté ; « %1 » est laissé tel quel</translation>
+        <translation>Votre dernière partie n&apos;a pu être ni lue ni mise de côté&#xa0;; «&#xa0;%1&#xa0;» est laissé tel quel</translation>
     </message>
     <message>
         <source>Start a new game (%1)</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>%1: %2 moves</source>
-        <translation>%1 : %2 déplacements</translation>
+        <translation>%1&#xa0;: %2 déplacements</translation>
     </message>
     <message>
         <source>%1 moves</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Restart: the same game again from its start</source>
-        <translation>Recommencer : la même partie, depuis le début</translation>
+        <translation>Recommencer&#xa0;: la même partie, depuis le début</translation>
     </message>
     <message>
         <source>Dealing a game %1 moves from home...</source>
@@ -300,7 +300,11 @@
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
-        <translation>Les tables du solveur ne sont pas disponibles : cette partie est mélangée de façon classique</translation>
+        <translation>Les tables du solveur ne sont pas disponibles&#xa0;: cette partie est mélangée de façon classique</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
     </message>
 </context>
 <context>
@@ -317,19 +321,19 @@ Veuillez choisir une autre image.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be shown.</source>
-        <translation>Le fichier « %1 » ne peut pas être affiché.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» ne peut pas être affiché.</translation>
     </message>
     <message>
         <source>The drive &quot;%1&quot; cannot be opened. It may have been removed.</source>
-        <translation>Le lecteur « %1 » ne peut pas être ouvert. Il a peut-être été retiré.</translation>
+        <translation>Le lecteur «&#xa0;%1&#xa0;» ne peut pas être ouvert. Il a peut-être été retiré.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be opened.</source>
-        <translation>Le dossier « %1 » ne peut pas être ouvert.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne peut pas être ouvert.</translation>
     </message>
     <message>
         <source>The name of the file &quot;%1&quot; is not valid text on this computer, so the picture cannot be opened. Rename the file to use it.</source>
-        <translation>Le nom du fichier « %1 » n&apos;est pas un texte valide sur cet ordinateur, l&apos;image ne peut donc pas être ouverte. Renommez le fichier pour l&apos;utiliser.</translation>
+        <translation>Le nom du fichier «&#xa0;%1&#xa0;» n&apos;est pas un texte valide sur cet ordinateur, l&apos;image ne peut donc pas être ouverte. Renommez le fichier pour l&apos;utiliser.</translation>
     </message>
     <message>
         <source>
@@ -397,47 +401,47 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
     <name>Picture</name>
     <message>
         <source>The picture &quot;%1&quot; cannot be found.</source>
-        <translation>L&apos;image « %1 » est introuvable.</translation>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture file.</source>
-        <translation>« %1 » n&apos;est pas un fichier image.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier image.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is empty.</source>
-        <translation>L&apos;image « %1 » est vide.</translation>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» est vide.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large to be a picture the game can show (%2 MB; the game opens pictures of up to %3 MB).</source>
-        <translation>Le fichier « %1 » est trop volumineux pour être une image que le jeu peut afficher (%2 Mo ; le jeu ouvre les images jusqu&apos;à %3 Mo).</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est trop volumineux pour être une image que le jeu peut afficher (%2 Mo&#xa0;; le jeu ouvre les images jusqu&apos;à %3 Mo).</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be read: you do not have permission to open it.</source>
-        <translation>L&apos;image « %1 » ne peut pas être lue : vous n&apos;avez pas l&apos;autorisation de l&apos;ouvrir.</translation>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» ne peut pas être lue&#xa0;: vous n&apos;avez pas l&apos;autorisation de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; cannot be read (%2).</source>
-        <translation>L&apos;image « %1 » ne peut pas être lue (%2).</translation>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» ne peut pas être lue (%2).</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; changed while it was being read. Please try again.</source>
-        <translation>L&apos;image « %1 » a changé pendant sa lecture. Veuillez réessayer.</translation>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» a changé pendant sa lecture. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture the game can show.</source>
-        <translation>« %1 » n&apos;est pas une image que le jeu peut afficher.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une image que le jeu peut afficher.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is damaged and cannot be shown.</source>
-        <translation>L&apos;image « %1 » est endommagée et ne peut pas être affichée.</translation>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» est endommagée et ne peut pas être affichée.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is too large (%2 x %3 pixels).</source>
-        <translation>L&apos;image « %1 » est trop grande (%2 x %3 pixels).</translation>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» est trop grande (%2 x %3 pixels).</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is too large to open: its %2 x %3 pixels are stored in a way that needs %4 MB to decode, and the game allows %5 MB.</source>
-        <translation>L&apos;image « %1 » est trop grande pour être ouverte : ses %2 x %3 pixels sont enregistrés d&apos;une façon qui demande %4 Mo pour les décoder, et le jeu en permet %5 Mo.</translation>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» est trop grande pour être ouverte&#xa0;: ses %2 x %3 pixels sont enregistrés d&apos;une façon qui demande %4 Mo pour les décoder, et le jeu en permet %5 Mo.</translation>
     </message>
 </context>
 <context>
@@ -586,23 +590,23 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
     <name>tobble::GameRecords</name>
     <message>
         <source>A new best time for this picture: %1 seconds.</source>
-        <translation>Nouveau meilleur temps pour cette image : %1 secondes.</translation>
+        <translation>Nouveau meilleur temps pour cette image&#xa0;: %1 secondes.</translation>
     </message>
     <message>
         <source>A new record for this picture: %1 hits.</source>
-        <translation>Nouveau record pour cette image : %1 coups.</translation>
+        <translation>Nouveau record pour cette image&#xa0;: %1 coups.</translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>Le fichier des meilleurs temps n&apos;a pas pu être lu. Il a été mis de côté sous le nom « %1 », et un nouveau fichier est commencé.</translation>
+        <translation>Le fichier des meilleurs temps n&apos;a pas pu être lu. Il a été mis de côté sous le nom «&#xa0;%1&#xa0;», et un nouveau fichier est commencé.</translation>
     </message>
     <message>
         <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>L&apos;historique de vos parties n&apos;a pas pu être lu. Il a été mis de côté sous le nom « %1 », et un nouvel historique est commencé.</translation>
+        <translation>L&apos;historique de vos parties n&apos;a pas pu être lu. Il a été mis de côté sous le nom «&#xa0;%1&#xa0;», et un nouvel historique est commencé.</translation>
     </message>
     <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
-        <translation>Vos meilleurs temps ne peuvent pas être conservés pour la prochaine fois : %1.</translation>
+        <translation>Vos meilleurs temps ne peuvent pas être conservés pour la prochaine fois&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -617,7 +621,7 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
     </message>
     <message>
         <source>Hints are not available: the solver&apos;s tables could not be made</source>
-        <translation>Pas d&apos;indice disponible : les tables du solveur n&apos;ont pas pu être créées</translation>
+        <translation>Pas d&apos;indice disponible&#xa0;: les tables du solveur n&apos;ont pas pu être créées</translation>
     </message>
     <message>
         <source>Wait for the scramble to finish, then press H for a hint</source>
@@ -625,15 +629,15 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
     </message>
     <message>
         <source>Press tile %1: about %2 moves to go</source>
-        <translation>Appuyez sur le carreau %1 : encore environ %2 déplacements</translation>
+        <translation>Appuyez sur le carreau %1&#xa0;: encore environ %2 déplacements</translation>
     </message>
     <message>
         <source>Press tile %1: 1 move to go</source>
-        <translation>Appuyez sur le carreau %1 : encore 1 déplacement</translation>
+        <translation>Appuyez sur le carreau %1&#xa0;: encore 1 déplacement</translation>
     </message>
     <message>
         <source>Press tile %1: %2 moves to go</source>
-        <translation>Appuyez sur le carreau %1 : encore %2 déplacements</translation>
+        <translation>Appuyez sur le carreau %1&#xa0;: encore %2 déplacements</translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>
@@ -652,11 +656,11 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Put the picture back together.&lt;/b&gt; The board holds fifteen tiles and one gap. A tile beside the gap slides into it when you press it. Every press counts as a hit. The clock starts with the scramble and runs until you close the message that the picture is complete; a record counts the time up to your last press.&lt;/p&gt;&lt;p&gt;Press a tile with the mouse, or move the keyboard focus to it with Tab and press Space or Enter. Once a game has started, an arrow key slides the tile on that side of the gap into it.&lt;/p&gt;&lt;p&gt;P pauses: the board is covered and the clock stops until you go on. Ctrl+Z slides the last moved tile back; it counts as a hit. A game you leave unfinished is kept, and the next time you start, R resumes it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Reconstituez l&apos;image.&lt;/b&gt; Le plateau compte quinze carreaux et une case vide. Un carreau voisin de la case vide y glisse quand vous appuyez dessus. Chaque appui compte comme un coup. Le chrono démarre avec le mélange et tourne jusqu&apos;à ce que vous fermiez le message annonçant que l&apos;image est complète ; pour un record, le temps compte jusqu&apos;à votre dernier appui.&lt;/p&gt;&lt;p&gt;Appuyez sur un carreau avec la souris, ou amenez-y le focus du clavier avec Tab et appuyez sur Espace ou Entrée. Une fois la partie commencée, une touche fléchée fait glisser dans la case vide le carreau situé de ce côté.&lt;/p&gt;&lt;p&gt;P met en pause : le plateau est caché et le chrono s&apos;arrête jusqu&apos;à ce que vous continuiez. Ctrl+Z ramène le dernier carreau déplacé ; cela compte comme un coup. Une partie que vous laissez inachevée est conservée, et au prochain lancement, R la reprend.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Reconstituez l&apos;image.&lt;/b&gt; Le plateau compte quinze carreaux et une case vide. Un carreau voisin de la case vide y glisse quand vous appuyez dessus. Chaque appui compte comme un coup. Le chrono démarre avec le mélange et tourne jusqu&apos;à ce que vous fermiez le message annonçant que l&apos;image est complète&#xa0;; pour un record, le temps compte jusqu&apos;à votre dernier appui.&lt;/p&gt;&lt;p&gt;Appuyez sur un carreau avec la souris, ou amenez-y le focus du clavier avec Tab et appuyez sur Espace ou Entrée. Une fois la partie commencée, une touche fléchée fait glisser dans la case vide le carreau situé de ce côté.&lt;/p&gt;&lt;p&gt;P met en pause&#xa0;: le plateau est caché et le chrono s&apos;arrête jusqu&apos;à ce que vous continuiez. Ctrl+Z ramène le dernier carreau déplacé&#xa0;; cela compte comme un coup. Une partie que vous laissez inachevée est conservée, et au prochain lancement, R la reprend.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The Difficulty menu (a right click on the board) sets how new games are dealt: as designed, or a board exactly so many moves from home, proven by the solver, whose first hint says just that many. Ctrl+R plays the same game again from its start; Ctrl+Shift+Z takes back an undo.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Le menu Difficulté (clic droit sur le plateau) règle la façon dont les nouvelles parties sont mélangées : de façon classique, ou un plateau exactement au nombre choisi de déplacements de l&apos;image complète, vérifié par le solveur, dont le premier indice annonce justement ce nombre. Ctrl+R rejoue la même partie depuis le début ; Ctrl+Maj+Z rétablit un déplacement annulé.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Le menu Difficulté (clic droit sur le plateau) règle la façon dont les nouvelles parties sont mélangées&#xa0;: de façon classique, ou un plateau exactement au nombre choisi de déplacements de l&apos;image complète, vérifié par le solveur, dont le premier indice annonce justement ce nombre. Ctrl+R rejoue la même partie depuis le début&#xa0;; Ctrl+Maj+Z rétablit un déplacement annulé.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -687,7 +691,7 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
     </message>
     <message>
         <source>Now at row %1, column %2. Hits: %3</source>
-        <translation>Maintenant ligne %1, colonne %2. Coups : %3</translation>
+        <translation>Maintenant ligne %1, colonne %2. Coups&#xa0;: %3</translation>
     </message>
     <message>
         <source>Out of sight</source>
@@ -702,7 +706,7 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
     </message>
     <message>
         <source>Games played: %1; best %2 s in game %3; last %4 s</source>
-        <translation>Parties jouées : %1 ; meilleur %2 s à la partie %3 ; dernière %4 s</translation>
+        <translation>Parties jouées&#xa0;: %1&#xa0;; meilleur %2 s à la partie %3&#xa0;; dernière %4 s</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>Le tabelle del risolutore non sono disponibili: questa partita viene mescolata nel modo originale</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suoni</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

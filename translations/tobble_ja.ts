@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>ソルバーの表を用意できませんでした: このゲームはオリジナルの方法でシャッフルします</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>サウンド</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

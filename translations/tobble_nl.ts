@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>De tabellen van de oplosser zijn niet beschikbaar: dit spel wordt op de originele manier gehusseld</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Geluid</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>Nie udało się przygotować tabel algorytmu rozwiązującego: ta gra jest tasowana klasycznie</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

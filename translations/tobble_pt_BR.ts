@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>As tabelas do solucionador não estão disponíveis: este jogo é embaralhado do jeito original</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>Не удалось получить таблицы решателя: эта игра перемешана классическим способом</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

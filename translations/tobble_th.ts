@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>ไม่มีตารางของตัวแก้ปริศนา: เกมนี้จึงสลับชิ้นแบบดั้งเดิม</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>เสียง</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

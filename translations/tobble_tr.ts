@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>Çözücünün tabloları elde edilemedi: bu oyun özgün biçimde karıştırılıyor</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ses</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>Не вдалося отримати таблиці розв&apos;язувача: цю гру перемішано класичним способом</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

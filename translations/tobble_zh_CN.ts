@@ -302,6 +302,10 @@
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
         <translation>无法获得求解器的表格：本局按原版方式打乱</translation>
     </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

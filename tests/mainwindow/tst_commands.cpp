@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 
@@ -126,6 +127,8 @@ private slots:
     void howToPlayNamesEveryKey();
     void difficultyIsChosenAndKept_data();
     void difficultyIsChosenAndKept();
+    void soundIsSwitchedAndKept_data();
+    void soundIsSwitchedAndKept();
 };
 
 void TestCommands::initTestCase()
@@ -208,9 +211,9 @@ void TestCommands::menuFollowsTheTable()
     QStringList expected;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0 && rows[i]->menu.section != rows[i - 1]->menu.section) {
-            // The choice of difficulty closes the play section.
+            // The choice of difficulty and the sound switch close the play section.
             if (rows[i - 1]->menu.section == PlaySection)
-                expected << QStringLiteral("Difficulty [] DifficultyAction");
+                expected << QStringLiteral("Difficulty [] DifficultyAction") << QStringLiteral("Sound [] SoundAction");
             expected << QStringLiteral("----");
         }
         const char* caption = paused && rows[i]->pausedCaption ? rows[i]->pausedCaption : rows[i]->caption;
@@ -306,6 +309,61 @@ void TestCommands::difficultyIsChosenAndKept()
     Form1 next(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking, g.settings, g.dialog,
                              QStringLiteral("/game")});
     QCOMPARE(next.difficulty(), choose);
+}
+
+void TestCommands::soundIsSwitchedAndKept_data()
+{
+    QTest::addColumn<QString>("stored");  // what the settings hold at start
+    QTest::addColumn<bool>("ticked");     // whether the menu's "Sound" is ticked
+    QTest::newRow("on by default") << QString() << true;
+    QTest::newRow("switched off before") << "False" << false;
+    QTest::newRow("switched on before") << "True" << true;
+    QTest::newRow("nonsense reads as on") << "loud" << true;
+}
+
+// The board's menu has "Sound", ticked while the game plays its sounds; switched, it is kept in
+// the settings and is the next window's. Switched off, nothing plays, and leaving does not wait
+// for a farewell.
+void TestCommands::soundIsSwitchedAndKept()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, ticked);
+    GameFixture g;
+    if (!stored.isEmpty())
+        g.settings.write(settings::kApp, settings::kGame, settings::kSound, stored);
+    const auto window = [&g] {
+        auto form = std::make_unique<Form1>(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random,
+                                                          g.stacking, g.settings, g.dialog, QStringLiteral("/game")});
+        form->Form_Load();
+        return form;
+    };
+    g.sound.lengthsMs[QStringLiteral("/game/yipee.wav")] = 1200;
+    for (bool switched : {false, true}) {
+        const bool on = ticked != switched;
+        std::unique_ptr<Form1> form = window();
+        std::unique_ptr<QMenu> menu = form->commands().boardMenu();
+        auto* sound = menu->findChild<QAction*>(QStringLiteral("SoundAction"));
+        QVERIFY(sound && sound->isCheckable());
+        QCOMPARE(sound->text(), QStringLiteral("Sound"));
+        QCOMPARE(sound->isChecked(), on);
+        g.sound.played.clear();
+        form->Image3_Click(0);
+        g.scheduler.advance(1000);
+        QCOMPARE(g.sound.played, on ? QStringList{QStringLiteral("/game/letsgo.wav")} : QStringList());
+        QSignalSpy unloaded(form.get(), &Form1::unloaded);
+        g.messages.answer(MsgOk);
+        form->Label2_Click(2);
+        QCOMPARE(unloaded.count(), on ? 0 : 1);
+        g.scheduler.advance(2000);
+        QCOMPARE(unloaded.count(), 1);
+        if (switched)
+            break;
+        // Switched in the next window's menu: kept for the window after it.
+        std::unique_ptr<Form1> next = window();
+        std::unique_ptr<QMenu> nextMenu = next->commands().boardMenu();
+        nextMenu->findChild<QAction*>(QStringLiteral("SoundAction"))->trigger();
+        QCOMPARE(g.settings.read(settings::kApp, settings::kGame, settings::kSound), on ? "False" : "True");
+    }
 }
 
 QTEST_MAIN(TestCommands)
