@@ -108,23 +108,23 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>New Game</translation>
+        <translation>新游戏</translation>
     </message>
     <message>
         <source>Change Image</source>
-        <translation>Change Image</translation>
+        <translation>更换图片</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation>Help</translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>分数</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Press New Game to start</source>
-        <translation>按“New Game”开始</translation>
+        <translation>按“新游戏”开始</translation>
     </message>
     <message>
         <source>Your last game cannot be read (no permission); &quot;%1&quot; is left as it is</source>
@@ -355,7 +355,7 @@ The lists now show the nearest folder that is still there.</source>
     </message>
     <message>
         <source>Sample number colour</source>
-        <translation>Sample number colour</translation>
+        <translation>数字颜色示例</translation>
     </message>
     <message>
         <source> Number colour</source>
@@ -371,11 +371,11 @@ The lists now show the nearest folder that is still there.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Change Image</source>
