@@ -108,15 +108,15 @@
     </message>
     <message>
         <source>New Game</source>
-        <translation>New Game</translation>
+        <translation>新規ゲーム</translation>
     </message>
     <message>
         <source>Change Image</source>
-        <translation>Change Image</translation>
+        <translation>画像を変更</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Help</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>得点</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Press New Game to start</source>
-        <translation>「New Game」を押して始めましょう</translation>
+        <translation>「新規ゲーム」を押して始めましょう</translation>
     </message>
     <message>
         <source>Your last game cannot be read (no permission); &quot;%1&quot; is left as it is</source>
@@ -355,7 +355,7 @@ The lists now show the nearest folder that is still there.</source>
     </message>
     <message>
         <source>Sample number colour</source>
-        <translation>サンプル</translation>
+        <translation>番号の色の見本</translation>
     </message>
     <message>
         <source> Number colour</source>
@@ -375,7 +375,7 @@ The lists now show the nearest folder that is still there.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancel</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Change Image</source>
