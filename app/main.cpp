@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
         return tobble::StartArt::load(dpr);
     });
     fontConfig.finish();
-    tobble::installTranslation();
+    tobble::fitFontsToLanguage(tobble::installTranslation());
     tobble::installFontSubstitutions();
     QApplication::setFont(tobble::dialogFont());
 

@@ -57,12 +57,22 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), QStringList{QStringLiteral("DejaVu Sans")});
 }
 
+namespace {
+double g_sizeForLanguage = 1.0;
+}  // namespace
+
+void fitFontsToLanguage(const QString& language)
+{
+    const bool ideographs = language.startsWith(QLatin1String("ja")) || language.startsWith(QLatin1String("zh"));
+    g_sizeForLanguage = ideographs ? 0.9 : 1.0;
+}
+
 QFont namedFont(const QString& family, double points, bool bold, bool italic)
 {
     if (family == QLatin1String("Tahoma"))
         registerWineTahoma();
     QFont font(family);
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * g_sizeForLanguage);
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleHint(QFont::SansSerif);

@@ -25,6 +25,12 @@ private:
 // Maps the Windows font names the layout uses onto installed look-alikes. Call once at start.
 void installFontSubstitutions();
 
+// Sets the fonts to come for the language the game speaks ("ja_JP"; empty for English): Chinese
+// and Japanese are set a tenth smaller, as their ideographs fill the whole em and the fonts that
+// draw them stand taller than the Latin faces; at the layout's sizes the captions would lose their
+// lowest row of pixels. Call before the windows are made.
+void fitFontsToLanguage(const QString& language);
+
 // A font by name and point size (fractional sizes such as 8.25 are kept).
 QFont namedFont(const QString& family, double points, bool bold = false, bool italic = false);
 

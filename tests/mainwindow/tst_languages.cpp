@@ -78,8 +78,16 @@ public:
             return;
         QVERIFY2(m_translator.load(file), qPrintable(file));
         QCoreApplication::installTranslator(&m_translator);
+        // as the game starts in the language
+        fitFontsToLanguage(m_translator.language());
+        QApplication::setFont(dialogFont());
     }
-    ~Speaking() { QCoreApplication::removeTranslator(&m_translator); }
+    ~Speaking()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        fitFontsToLanguage(QString());
+        QApplication::setFont(dialogFont());
+    }
 
 private:
     QTranslator m_translator;
