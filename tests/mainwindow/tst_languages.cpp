@@ -22,7 +22,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -129,6 +131,8 @@ private slots:
     void howToPlayFits_data() { addLanguageRows(); }
     void howToPlayFits();
     void measurementSeesACutOff();
+    void qtSpeaksTheGamesLanguage_data();
+    void qtSpeaksTheGamesLanguage();
 };
 
 void TestLanguages::initTestCase()
@@ -273,6 +277,44 @@ void TestLanguages::measurementSeesACutOff()
     QLabel* caption = g.form->Label2(0);
     caption->setText(QStringLiteral("A new game, scrambled before your eyes"));
     QVERIFY(!textsCutOff(g.form.get()).isEmpty());
+}
+
+void TestLanguages::qtSpeaksTheGamesLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("cancel");  // Qt's own "Cancel" as the player reads it
+    QTest::newRow("de") << "de_AT" << "Abbrechen";
+    QTest::newRow("fr") << "fr_CA" << "Annuler";
+    QTest::newRow("es") << "es_MX" << "Cancelar";
+    QTest::newRow("it") << "it_IT" << "Annulla";
+    QTest::newRow("pt_BR") << "pt_BR" << "Cancelar";
+    QTest::newRow("nl") << "nl_BE" << "Annuleren";
+    QTest::newRow("pl") << "pl_PL" << "Anuluj";
+    QTest::newRow("ru") << "ru_RU" << "Отмена";
+    QTest::newRow("uk") << "uk_UA" << "Скасувати";
+    QTest::newRow("tr") << "tr_TR" << "İptal";
+    QTest::newRow("ja") << "ja_JP" << "キャンセル";
+    QTest::newRow("zh_CN") << "zh_CN" << "取消";
+    // Qt has no Thai of its own: its words stay English.
+    QTest::newRow("th") << "th_TH" << "Cancel";
+}
+
+// Qt's own words (its dialogs' buttons) come in the game's language, from the system's Qt
+// translations, for every language the game speaks and Qt translates.
+void TestLanguages::qtSpeaksTheGamesLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, cancel);
+    QTranslator game;
+    QVERIFY(loadTranslation(game, QLocale(locale)));
+    QTranslator qt;
+    const bool qtHasIt = loadQtTranslation(qt, game.language());
+    QCoreApplication::installTranslator(&qt);
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    const QString shown = box.button(QDialogButtonBox::Cancel)->text();
+    QCoreApplication::removeTranslator(&qt);
+    QCOMPARE(qtHasIt, cancel != QLatin1String("Cancel"));
+    QCOMPARE(shown, cancel);
 }
 
 QTEST_MAIN(TestLanguages)
