@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,7 +32,9 @@ QString HowToPlay::text()
     };
     for (const CommandRow& command : kCommands)
         if (command.key)
-            addRow(QLatin1String(command.key), command.help ? command.help : command.caption);
+            // named as the menus name them: in the player's language where Qt's translation is there
+            addRow(QKeySequence(QLatin1String(command.key)).toString(QKeySequence::NativeText),
+                   command.help ? command.help : command.caption);
     for (const PlainKeyRow& plain : kPlainKeys)
         addRow(windowText(plain.keys), plain.help);
     return tr("<p><b>Put the picture back together.</b> The board holds fifteen tiles and one gap. "

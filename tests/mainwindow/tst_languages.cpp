@@ -8,6 +8,7 @@
 #include "controls/Fonts.h"
 #include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/ClockText.h"
+#include "mainwindow/Commands.h"
 #include "mainwindow/GameRecords.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
@@ -22,7 +23,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QAction>
 #include <QDialogButtonBox>
+#include <QMenu>
 #include <QDir>
 #include <QPushButton>
 #include <QLabel>
@@ -133,6 +136,8 @@ private slots:
     void measurementSeesACutOff();
     void qtSpeaksTheGamesLanguage_data();
     void qtSpeaksTheGamesLanguage();
+    void howToPlayNamesKeysAsMenusDo_data();
+    void howToPlayNamesKeysAsMenusDo();
 };
 
 void TestLanguages::initTestCase()
@@ -315,6 +320,40 @@ void TestLanguages::qtSpeaksTheGamesLanguage()
     QCoreApplication::removeTranslator(&qt);
     QCOMPARE(qtHasIt, cancel != QLatin1String("Cancel"));
     QCOMPARE(shown, cancel);
+}
+
+void TestLanguages::howToPlayNamesKeysAsMenusDo_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("newGame");
+    QTest::newRow("en") << "en_US" << "Ctrl+N";
+    QTest::newRow("de") << "de_DE" << "Strg+N";
+    QTest::newRow("fr") << "fr_FR" << "Ctrl+N";
+}
+
+// Fault: How to play named the keys in English ("Ctrl+N") beside a German menu's "Strg+N".
+void TestLanguages::howToPlayNamesKeysAsMenusDo()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, newGame);
+    QTranslator game;
+    QTranslator qt;
+    if (loadTranslation(game, QLocale(locale)) && loadQtTranslation(qt, game.language())) {
+        QCoreApplication::installTranslator(&game);
+        QCoreApplication::installTranslator(&qt);
+    }
+    GameFixture g;
+    g.form->showHowToPlay();
+    QWidget* window = topLevel(QStringLiteral("HowToPlay"));
+    QVERIFY(window);
+    const QString text = window->findChild<QLabel*>(QStringLiteral("HowToPlayText"))->text();
+    std::unique_ptr<QMenu> menu = g.form->commands().boardMenu();
+    const QAction* action = menu->findChild<QAction*>(QStringLiteral("NewGameAction"));
+    const QString menuSays = action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&game);
+    QCOMPARE(menuSays, newGame);
+    QVERIFY2(text.contains(QStringLiteral("<b>%1</b>").arg(newGame)), qPrintable(text.right(400)));
 }
 
 QTEST_MAIN(TestLanguages)
