@@ -74,15 +74,19 @@ void setRow(QTableWidget* table, int row, const QStringList& cells)
 
 // Gives every column but the picture's the width of its widest text, ink and margins (Thai marks
 // reach past the letters' advance), and returns the width the table needs to show them all
-// beside a picture column of reasonable width.
+// beside a picture column of reasonable width. A heading is measured bold: the style draws the
+// headings of the chosen row's cells bold.
 int fitFigures(QTableWidget* table)
 {
     constexpr int kPictureColumn = 120;
     const QHeaderView* header = table->horizontalHeader();
     const int margin = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
-    int needed = std::max(kPictureColumn, header->fontMetrics().boundingRect(table->horizontalHeaderItem(0)->text()).width() + margin);
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics heading(bold);
+    int needed = std::max(kPictureColumn, heading.boundingRect(table->horizontalHeaderItem(0)->text()).width() + margin);
     for (int c = 1; c < table->columnCount(); ++c) {
-        int width = header->fontMetrics().boundingRect(table->horizontalHeaderItem(c)->text()).width() + margin;
+        int width = heading.boundingRect(table->horizontalHeaderItem(c)->text()).width() + margin;
         for (int row = 0; row < table->rowCount(); ++row)
             if (const QTableWidgetItem* item = table->item(row, c))
                 width = std::max(width, table->fontMetrics().boundingRect(item->text()).width() + margin);

@@ -121,11 +121,15 @@ QStringList bestTimesProblems(QWidget* window)
             continue;
         }
         const QHeaderView* header = table->horizontalHeader();
+        // the headings of the chosen row's cells are drawn bold
+        QFont bold = header->font();
+        bold.setBold(true);
+        const QFontMetrics heading(bold);
         for (int c = 0; c < table->columnCount(); ++c) {
             const QString title = table->horizontalHeaderItem(c)->text();
             // the ink of the title (some scripts' marks reach past the letters' advance) and the
             // section's margins
-            const int titleWidth = header->fontMetrics().boundingRect(title).width()
+            const int titleWidth = heading.boundingRect(title).width()
                                    + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             if (header->sectionSize(c) < titleWidth)
                 problems << QStringLiteral("%1: \"%2\" needs %3, has %4").arg(QLatin1String(name), title)
