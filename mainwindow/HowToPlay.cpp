@@ -65,6 +65,9 @@ void HowToPlay::show()
         label->setWordWrap(true);
         label->setTextFormat(Qt::RichText);
         label->setFixedWidth(420);
+        // All of it shows, in any language: a window left to size itself stops at two thirds of
+        // the screen's height and would cut the last keys off.
+        label->setMinimumHeight(label->heightForWidth(label->width()));
         label->setFocusPolicy(Qt::StrongFocus);  // so a screen reader reads it on opening
         label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         layout->addWidget(label);

@@ -269,6 +269,9 @@ void TestLanguages::howToPlayFits()
         problems << QStringLiteral("the window is %1 pixels tall").arg(window->sizeHint().height());
     auto* text = window->findChild<QLabel*>(QStringLiteral("HowToPlayText"));
     QVERIFY(text);
+    // All of it shows: the label is as tall as its words need at its width.
+    if (text->height() < text->heightForWidth(text->width()))
+        problems << QStringLiteral("the text needs %1 pixels, has %2").arg(text->heightForWidth(text->width())).arg(text->height());
     // A word longer than the width would run past the label's edge.
     if (text->minimumSizeHint().width() > text->width())
         problems << QStringLiteral("a word is wider than the text (%1 > %2)").arg(text->minimumSizeHint().width()).arg(text->width());
