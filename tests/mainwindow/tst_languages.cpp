@@ -25,6 +25,10 @@
 #include <QDateTime>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QGlyphRun>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextLayout>
 #include <QMenu>
 #include <QDir>
 #include <QPushButton>
@@ -134,6 +138,8 @@ private slots:
     void howToPlayFits_data() { addLanguageRows(); }
     void howToPlayFits();
     void measurementSeesACutOff();
+    void everyLetterHasAGlyph_data() { addLanguageRows(); }
+    void everyLetterHasAGlyph();
     void qtSpeaksTheGamesLanguage_data();
     void qtSpeaksTheGamesLanguage();
     void howToPlayNamesKeysAsMenusDo_data();
@@ -275,6 +281,62 @@ void TestLanguages::howToPlayFits()
     // A word longer than the width would run past the label's edge.
     if (text->minimumSizeHint().width() > text->width())
         problems << QStringLiteral("a word is wider than the text (%1 > %2)").arg(text->minimumSizeHint().width()).arg(text->width());
+    verifyNone(problems);
+}
+
+namespace {
+
+// How many letters of `text` no installed font can draw in `font` (each drawn as an empty box).
+int lettersWithoutGlyph(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {}
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        missing += int(run.glyphIndexes().count(0));
+    return missing;
+}
+
+}  // namespace
+
+// Fault: without a font for its script a language shows empty boxes. Every text of every window
+// and of the board's menu has a glyph for each letter, in the fonts its controls use.
+void TestLanguages::everyLetterHasAGlyph()
+{
+    QFETCH(QString, file);
+    Speaking speaking(file);
+    GameFixture g;
+    g.addWidestRecords();
+    g.form->bestTimes().show();
+    g.form->showHowToPlay();
+    std::unique_ptr<QMenu> menu = g.form->commands().boardMenu();
+    Form2Window dialog;
+    QList<QWidget*> windows{g.form.get(), menu.get(), &dialog};
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !windows.contains(top))
+            windows << top;
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget* window : windows) {
+        widgets << window;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            widgets << w;
+    }
+    QStringList problems;
+    for (QWidget* w : widgets) {
+        if (!w)
+            continue;
+        QStringList texts{textOf(w), w->toolTip(), w->accessibleName(), w->windowTitle()};
+        for (const QAction* a : w->actions())
+            texts << a->text();
+        for (QString text : texts) {
+            text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            if (const int missing = lettersWithoutGlyph(text, w->font()); missing > 0)
+                problems << QStringLiteral("%1 letters of \"%2\" (%3)").arg(missing).arg(text.left(40), w->objectName());
+        }
+    }
+    problems.removeDuplicates();
     verifyNone(problems);
 }
 
