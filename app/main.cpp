@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -108,13 +109,29 @@ int main(int argc, char* argv[])
     // Told to stop (the session ending, kill, Ctrl+C): the game in play is kept, then the game ends.
     tobble::EndSignals endSignals([&window] { window.endNow(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.keepGameInPlay(); });
-    if (options.checkData)
-        QTimer::singleShot(0, &app, [] {
+    // A picture that cannot be shown is also said on standard error, for a start from a terminal.
+    QObject::connect(&window, &tobble::Form1::pictureFromOutside, [](const QString&, const QString& problem) {
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "tobble-puzzle: %s\n", qPrintable(problem));
+    });
+    const auto checkData = [] {
+        QTimer::singleShot(0, [] {
             const int status = tobble::reportSoundFolder();
             const QString player = tobble::QtSound::playerPath();
             std::printf("sound player: %s\n", player.isEmpty() ? "not found" : qPrintable(player));
             QCoreApplication::exit(player.isEmpty() ? 1 : status);
         });
+    };
+    if (!options.picture.isEmpty()) {
+        // The picture from the command line comes as the window opens; --check-data answers once
+        // it has been taken or refused (before any box about it).
+        const QString picture = QFileInfo(options.picture).absoluteFilePath();
+        if (options.checkData)
+            QObject::connect(&window, &tobble::Form1::pictureFromOutside, &app, checkData, Qt::SingleShotConnection);
+        QTimer::singleShot(0, &window, [&window, picture] { window.openPicture(picture); });
+    } else if (options.checkData) {
+        checkData();
+    }
     const int status = app.exec();
     // However many more stop signals come, the end goes on in order with the game's own status.
     endSignals.holdUntilExit();
