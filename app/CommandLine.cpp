@@ -62,7 +62,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     parser.addPositionalArgument(
         QStringLiteral("picture"),
         QStringLiteral("A picture to play with (JPEG, PNG, BMP or GIF; WebP where Qt has its plug-in): a new game "
-                       "begins with it, as if it had been chosen with Change Image."),
+                       "begins with it, as if it had been chosen with Change Image. A game already running in "
+                       "this session takes it instead, and comes to the front."),
         QStringLiteral("[picture]"));
     parser.addOption(checkData);
     parser.addOption(solve);

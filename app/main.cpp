@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/EventSoundSwitch.h"
+#include "app/RunningGame.h"
 #include "app/SolveCommand.h"
 #include "controls/Fonts.h"
 #include "controls/Look.h"
@@ -58,6 +59,10 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     displayFailure.end();
+    // A start with a picture hands it to the game already running in this session, if there is one.
+    const QString picture = options.picture.isEmpty() ? QString() : QFileInfo(options.picture).absoluteFilePath();
+    if (!picture.isEmpty() && tobble::handPictureToRunningGame(QStringLiteral(TOBBLE_APP_ID), picture))
+        return 0;
     QApplication::setDesktopFileName(QStringLiteral(TOBBLE_APP_ID));
     tobbleInitResources();
     // The built-in art is decoded while the main window's controls are made.
@@ -106,6 +111,12 @@ int main(int argc, char* argv[])
     // The solver's tables are read (or, with none made with the game, made at low priority) once
     // the window is up, so that the first hint finds them ready.
     QTimer::singleShot(0, &window, [&window] { window.hint().prepareTables(); });
+    // Later starts with a picture hand it to this game while its window is open (and to the next
+    // game started, once this one has ended).
+    tobble::RunningGame runningGame(QStringLiteral(TOBBLE_APP_ID), window,
+                                    [&window](const QString& path) { window.openPicture(path); });
+    runningGame.publish();
+    QObject::connect(&window, &tobble::Form1::unloaded, &runningGame, &tobble::RunningGame::withdraw);
     // Told to stop (the session ending, kill, Ctrl+C): the game in play is kept, then the game ends.
     tobble::EndSignals endSignals([&window] { window.endNow(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.keepGameInPlay(); });
@@ -122,10 +133,9 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(player.isEmpty() ? 1 : status);
         });
     };
-    if (!options.picture.isEmpty()) {
+    if (!picture.isEmpty()) {
         // The picture from the command line comes as the window opens; --check-data answers once
         // it has been taken or refused (before any box about it).
-        const QString picture = QFileInfo(options.picture).absoluteFilePath();
         if (options.checkData)
             QObject::connect(&window, &tobble::Form1::pictureFromOutside, &app, checkData, Qt::SingleShotConnection);
         QTimer::singleShot(0, &window, [&window, picture] { window.openPicture(picture); });

@@ -5,10 +5,13 @@
 #include "storage/SettingsStore.h"
 #include "tests/support/PictureFiles.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -16,6 +19,7 @@ using namespace tobble::testing;
 namespace {
 
 const QString kEarlier = QStringLiteral("/pictures/earlier.jpg");
+const QString kAppId = QStringLiteral("io.github.tobble.PuzzleTime");
 
 struct Run {
     int status = -1;
@@ -23,15 +27,23 @@ struct Run {
     QString err;
 };
 
-// Runs the game with `arguments` and its settings in `config`.
-Run runGame(const QStringList& arguments, const QString& config)
+void startGame(QProcess& game, const QStringList& arguments, const QString& config, const QString& bus = QString())
 {
-    QProcess game;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    if (!bus.isEmpty())
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
     game.setProcessEnvironment(env);
     game.start(qEnvironmentVariable("TOBBLE_GAME"), arguments);
+}
+
+// Runs the game with `arguments` and its settings in `config` (on the session bus at `bus`, when
+// given) until it ends.
+Run runGame(const QStringList& arguments, const QString& config, const QString& bus = QString())
+{
+    QProcess game;
+    startGame(game, arguments, config, bus);
     Run run;
     if (!game.waitForFinished(60000)) {
         game.kill();
@@ -58,6 +70,24 @@ void keepEarlierPicture(const QString& config)
     QVERIFY(store.sync(settings::kApp));
 }
 
+bool nameOwned()
+{
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(kAppId);
+}
+
+// A game that runs beside the test's starts, with its settings in `config`, until the test ends it.
+struct RunningGame {
+    explicit RunningGame(const QString& config) { startGame(game, {}, config); }
+    ~RunningGame()
+    {
+        ::kill(pid_t(game.processId()), SIGCONT);
+        game.terminate();  // ends in order, as on the session's end
+        if (!game.waitForFinished(20000))
+            game.kill();
+    }
+    QProcess game;
+};
+
 }  // namespace
 
 class TestPictureStart : public QObject {
@@ -68,6 +98,8 @@ private slots:
     void opensThePicture();
     void refusesOtherArguments_data();
     void refusesOtherArguments();
+    void handsThePictureToTheRunningGame_data();
+    void handsThePictureToTheRunningGame();
 };
 
 void TestPictureStart::initTestCase()
@@ -155,6 +187,58 @@ void TestPictureStart::refusesOtherArguments()
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err, said);
     QVERIFY(!QFileInfo::exists(config));
+}
+
+void TestPictureStart::handsThePictureToTheRunningGame_data()
+{
+    QTest::addColumn<bool>("picture");    // the start names a picture
+    QTest::addColumn<QString>("bus");     // the session bus the start finds: "ours", "none"
+    QTest::addColumn<bool>("answering");  // the running game answers
+    QTest::addColumn<bool>("handedOver");
+    QTest::newRow("a picture") << true << "ours" << true << true;
+    QTest::newRow("no picture: a window of its own") << false << "ours" << true << false;
+    QTest::newRow("a picture, no session bus") << true << "none" << true << false;
+    QTest::newRow("a picture, the running game does not answer") << true << "ours" << false << false;
+}
+
+// While a game runs, a start with a picture hands the picture to it and ends at once with status
+// 0; the running game opens it as its own. Any other start opens a window of its own, and so does
+// one that cannot reach the running game or gets no answer in time.
+void TestPictureStart::handsThePictureToTheRunningGame()
+{
+    QFETCH(bool, picture);
+    QFETCH(QString, bus);
+    QFETCH(bool, answering);
+    QFETCH(bool, handedOver);
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "the test runs under dbus-run-session");
+    QVERIFY(!nameOwned());
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first"));
+    const QString second = dir.filePath(QStringLiteral("second"));
+    const QString path = dir.filePath(QStringLiteral("ภาพ #1, 100% ทะเล.png"));  // a name a URI must carry whole
+    QVERIFY(writeFile(path, pictureBytes(quadrants(160, 120), "png")));
+    {
+        RunningGame running(first);
+        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), 20000);
+        if (!answering)
+            QCOMPARE(::kill(pid_t(running.game.processId()), SIGSTOP), 0);
+        QStringList arguments{QStringLiteral("--check-data")};
+        if (picture)
+            arguments.prepend(path);
+        const Run run = runGame(arguments, second, bus == "none" ? QStringLiteral("unix:path=/nonexistent") : QString());
+        QCOMPARE(run.status, 0);
+        if (handedOver) {
+            QCOMPARE(run.out, QString());  // no window, so no --check-data either
+            QTRY_COMPARE_WITH_TIMEOUT(keptPicture(first), path, 20000);
+            QVERIFY(!QFileInfo::exists(second));
+        } else {
+            QVERIFY2(run.out.startsWith(QStringLiteral("sounds: ")), qPrintable(run.out + run.err));
+            QCOMPARE(keptPicture(second), picture ? path : QString());
+            QCOMPARE(keptPicture(first), QString());
+        }
+        QCOMPARE(running.game.state(), QProcess::Running);
+    }
+    QTRY_VERIFY(!nameOwned());
 }
 
 QTEST_MAIN(TestPictureStart)
