@@ -59,6 +59,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
         QStringLiteral("Start with new games dealt exactly this many moves (1 to 64) from home, or \"designed\" "
                        "for the game's own scrambles; kept as if chosen in the board's menu."),
         QStringLiteral("moves"));
+    parser.addPositionalArgument(
+        QStringLiteral("picture"),
+        QStringLiteral("A picture to play with (JPEG, PNG, BMP or GIF; WebP where Qt has its plug-in): a new game "
+                       "begins with it, as if it had been chosen with Change Image. A game already running in "
+                       "this session takes it instead, and comes to the front."),
+        QStringLiteral("[picture]"));
     parser.addOption(checkData);
     parser.addOption(solve);
     parser.addOption(deal);
@@ -92,13 +98,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.exitNow = true;
         return result;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr, program + QStringLiteral(": the game takes no file or other argument: ")
-                          + parser.positionalArguments().constFirst() + QStringLiteral(" (try --help)\n"));
+    const QStringList pictures = parser.positionalArguments();
+    if (pictures.size() > 1 || (pictures.size() == 1 && pictures.constFirst().isEmpty())) {
+        const QString stray = pictures.size() > 1 ? pictures.at(1) : QStringLiteral("\"\"");
+        print(stderr, program + QStringLiteral(": the game takes one picture file and no other argument: ") + stray
+                          + QStringLiteral(" (try --help)\n"));
         result.exitNow = true;
         result.exitCode = 1;
         return result;
     }
+    result.picture = pictures.value(0);
     if (parser.isSet(difficulty)) {
         result.difficulty = settings::parseDifficulty(parser.value(difficulty), solver::kMaxDealMoves);
         if (result.difficulty < 0) {

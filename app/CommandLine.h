@@ -11,6 +11,7 @@ struct CommandLine {
     QString platform;        // Qt's -platform, honoured by the display check and passed on to Qt
     QString display;         // Qt's -display (X11), likewise
     int difficulty = -1;     // --difficulty: 0 as designed, else a deal's moves; -1 when not given
+    QString picture;         // the picture to play with, as given (not checked here); empty when none
     bool exitNow = false;    // --help, --version or a mistake: nothing more to do
     int exitCode = 0;
 };

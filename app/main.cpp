@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/EventSoundSwitch.h"
+#include "app/RunningGame.h"
 #include "app/SolveCommand.h"
 #include "controls/Fonts.h"
 #include "controls/Look.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
@@ -57,6 +59,10 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     displayFailure.end();
+    // A start with a picture hands it to the game already running in this session, if there is one.
+    const QString picture = options.picture.isEmpty() ? QString() : QFileInfo(options.picture).absoluteFilePath();
+    if (!picture.isEmpty() && tobble::handPictureToRunningGame(QStringLiteral(TOBBLE_APP_ID), picture))
+        return 0;
     QApplication::setDesktopFileName(QStringLiteral(TOBBLE_APP_ID));
     tobbleInitResources();
     // The built-in art is decoded while the main window's controls are made.
@@ -105,16 +111,37 @@ int main(int argc, char* argv[])
     // The solver's tables are read (or, with none made with the game, made at low priority) once
     // the window is up, so that the first hint finds them ready.
     QTimer::singleShot(0, &window, [&window] { window.hint().prepareTables(); });
+    // Later starts with a picture hand it to this game while its window is open (and to the next
+    // game started, once this one has ended).
+    tobble::RunningGame runningGame(QStringLiteral(TOBBLE_APP_ID), window,
+                                    [&window](const QString& path) { window.openPicture(path); });
+    runningGame.publish();
+    QObject::connect(&window, &tobble::Form1::unloaded, &runningGame, &tobble::RunningGame::withdraw);
     // Told to stop (the session ending, kill, Ctrl+C): the game in play is kept, then the game ends.
     tobble::EndSignals endSignals([&window] { window.endNow(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.keepGameInPlay(); });
-    if (options.checkData)
-        QTimer::singleShot(0, &app, [] {
+    // A picture that cannot be shown is also said on standard error, for a start from a terminal.
+    QObject::connect(&window, &tobble::Form1::pictureFromOutside, [](const QString&, const QString& problem) {
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "tobble-puzzle: %s\n", qPrintable(problem));
+    });
+    const auto checkData = [] {
+        QTimer::singleShot(0, [] {
             const int status = tobble::reportSoundFolder();
             const QString player = tobble::QtSound::playerPath();
             std::printf("sound player: %s\n", player.isEmpty() ? "not found" : qPrintable(player));
             QCoreApplication::exit(player.isEmpty() ? 1 : status);
         });
+    };
+    if (!picture.isEmpty()) {
+        // The picture from the command line comes as the window opens; --check-data answers once
+        // it has been taken or refused (before any box about it).
+        if (options.checkData)
+            QObject::connect(&window, &tobble::Form1::pictureFromOutside, &app, checkData, Qt::SingleShotConnection);
+        QTimer::singleShot(0, &window, [&window, picture] { window.openPicture(picture); });
+    } else if (options.checkData) {
+        checkData();
+    }
     const int status = app.exec();
     // However many more stop signals come, the end goes on in order with the game's own status.
     endSignals.holdUntilExit();

@@ -23,6 +23,7 @@ struct Quiet : MessageBoxService, SoundService, ClockService, RandomService, Sta
     float uniform() override { return 0; }
     void setTopmost(QWidget&, bool) override {}
     void showModal(MainWindowHost&) override {}
+    void keepPicture(const QString&) override {}
 };
 
 void BM_PaintTiles(benchmark::State& state)

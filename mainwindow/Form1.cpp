@@ -38,7 +38,6 @@ const char* const kAskNewGame = QT_TRANSLATE_NOOP("Form1", "Do you want to new g
 const char* const kComplete = QT_TRANSLATE_NOOP("Form1", "Tobble say's Puzzle Complete");
 const char* const kAskExit = QT_TRANSLATE_NOOP("Form1", "Do you want to exit ");
 const char* const kExitTitle = QT_TRANSLATE_NOOP("Form1", "Tobble's Puzzle");
-const char* const kPictureKept = QT_TRANSLATE_NOOP("Form1", "The current picture is kept.");
 
 // A press shows the caption this far down and right until it is released.
 constexpr double kPressShiftTwips = 10;
@@ -85,6 +84,8 @@ Form1::Form1(Form1Services services, QWidget* parent)
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     setPalette(pal);
     setFont(dialogFont());
+    // A picture file dropped anywhere on the window is opened (Form1Picture.cpp).
+    setAcceptDrops(true);
 
     m_timer1 = m_services.timers.createTimer();
     m_timer3 = m_services.timers.createTimer();
@@ -425,49 +426,6 @@ void Form1::Image3_Click(int16_t Index)
     default:
         break;
     }
-}
-
-void Form1::changeImage()
-{
-    m_timer1->setEnabled(false);
-    m_c->Label1[1]->setText(timeReset());
-    m_c->Label1[1]->adjustSize();
-    playSound("start.wav");
-    setTopmost(false);
-    m_services.pictureDialog.showModal(*this);
-    if (m_unloaded)
-        return;
-    if (blnChangePicture) {
-        // The dialog has decoded the chosen picture already; this takes that decode.
-        const PictureResult result = PicFileName.isEmpty()
-            ? PictureResult{}
-            : pictures().obtain(PictureChannel::Frame, PicFileName, pictures().needs(m_c->Image1->isHidden()));
-        const QString error = result.message;
-        PicturePtr picture = result.picture;
-        if (picture || PicFileName.isEmpty()) {
-            m_c->Picture2->setPicture(picture);
-            m_c->Image1->setPicture(picture);
-        } else {
-            // The old picture stays; the player hears why the new one did not come.
-            m_services.messages.show(this, Message{error + QLatin1Char('\n') + text(kPictureKept),
-                                                   MsgButtons::Ok, true});
-        }
-        setTopmost(true);
-        if (PicFileName.isEmpty()) {
-            m_c->Check1->setChecked(false);
-            Check1_Click();
-        }
-    }
-    Image3_Click(CmdNewGame);
-}
-
-PictureService& Form1::pictures()
-{
-    if (m_services.pictures)
-        return *m_services.pictures;
-    if (!m_ownPictures)
-        m_ownPictures = std::make_unique<InPlacePictures>();
-    return m_ownPictures->service;
 }
 
 void Form1::exitGame()

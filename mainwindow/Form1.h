@@ -29,6 +29,9 @@
 #include <vector>
 
 class QCheckBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -109,6 +112,17 @@ public:
     void Picture2_Resize();
     void Picture2_DblClick();
     void Image1_DblClick();
+
+    // --- A picture from outside the dialog: the command line, a file dropped on the window,
+    // another start of the game handing its picture over
+    // Opened as the dialog's OK opens the picture it was given: decoded by the picture service
+    // within its limits, shown, kept by the dialog for the next run, and a new game begins. One
+    // that cannot be shown is said why in a box and changes nothing. While a box or the picture
+    // dialog is open the picture waits for it to close (the last to arrive; a picture the player
+    // then chooses in the dialog with OK comes later still, and wins).
+    void openPicture(const QString& path);
+    // The picture waiting for a box or the picture dialog to close, or empty.
+    QString waitingPicture() const { return m_waitingPicture; }
 
     // --- What the picture dialog may touch
     QWidget* hostWindow() override { return this; }
@@ -200,11 +214,18 @@ public:
 signals:
     // The game is over: the window has been unloaded (and its farewell sound has played).
     void unloaded();
+    // A picture from outside the dialog was taken (`problem` empty) or refused (`problem` says
+    // why), before any box about it.
+    void pictureFromOutside(const QString& path, const QString& problem);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // One local file dropped on the window is a picture to open (Form1Picture.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Connects the controls and a new tile to their handlers.
@@ -215,6 +236,13 @@ private:
     // Returns how long the sound plays, 0 when none does.
     int64_t playSound(const char* name);
     void changeImage();
+    // The frame's picture from the picture service (waiting for it with the window painting), and
+    // showing it; a picture that did not come leaves the old one and the player is told why.
+    PictureResult framePicture(const QString& path);
+    void showFramePicture(const PicturePtr& picture);
+    void tellPictureKept(const QString& why);
+    // The clock stops and the time line reads as reset, as a new picture comes.
+    void resetClockLine();
     void exitGame();
     // Unloads the window the first time it is asked; false when it had been unloaded already.
     // The game ends (unloaded()) at once, or `endAfterMs` later to let a sound finish.
@@ -252,6 +280,9 @@ private:
     bool m_unloaded = false;
     PictureService& pictures();
     std::unique_ptr<InPlacePictures> m_ownPictures;
+    bool m_pictureBusy = false;               // the picture dialog is open or a picture is on its way
+    QString m_waitingPicture;                 // a picture from outside waiting for that, or a box
+    std::unique_ptr<GameTimer> m_pictureWait;  // looks whether the wait is over
 
     std::unique_ptr<Form1Controls> m_c;  // every control but the tiles
     std::unique_ptr<BoardView> m_board;  // the tiles

@@ -54,6 +54,7 @@ Form1Controls::Form1Controls(QWidget* window)
     Complete = new QLineEdit(text(QT_TRANSLATE_NOOP("Form1", "Complete")), Picture2);
     placeControl(Complete, "Complete");
     Complete->setReadOnly(true);  // nothing reads or changes it; it keeps its Tab stop
+    Complete->setAcceptDrops(false);  // a file dropped over it goes to the window
 
     Frame1 = new QFrame(window);
     placeControl(Frame1, "Frame1");
@@ -109,6 +110,7 @@ Form1Controls::Form1Controls(QWidget* window)
     // The credit line covers the "Help" and "Score" captions.
     placeControl(Text1, "Text1");
     Text1->setReadOnly(true);  // nothing reads or changes it; it keeps its Tab stop
+    Text1->setAcceptDrops(false);  // a file dropped over it goes to the window
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFont(namedFont(QStringLiteral("Calibri"), 20.25, true, true));
     QPalette textPalette = Text1->palette();

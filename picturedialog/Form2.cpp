@@ -288,6 +288,27 @@ void Form2::SaveSettings()
     writeEntry(kColor, kBlue, QString::number(w.HScroll1[2]->value()));
 }
 
+void Form2::keepPicture(const QString& path)
+{
+    note(QStringLiteral("keepPicture"));
+    using namespace settings;
+    const QFileInfo picture(path);
+    const QString folder = picture.absolutePath();
+    ChosenFileName = path;
+    ListFileName = picture.fileName();
+    QString drive = volumeRootFor(folder, currentVolumeRoots());
+    if (drive.isEmpty())
+        drive = QDir::rootPath();
+    writeEntry(kDrive, kKey001, drive);
+    writeEntry(kDir, kKey001, folder);
+    writeEntry(kFile, kKey001, folder);
+    writeEntry(kHavePic, kKey001, kFalse);
+    writeEntry(kOldFilename, kKey001, ChosenFileName);
+    writeEntry(kFilenameOnly, kKey001, ListFileName);
+    m_lastSaveSucceeded = m_store.sync(settings::kApp);
+    tellSettingsProblemOnce();
+}
+
 // --- OK and Cancel
 
 void Form2::Image3_Click(int16_t Index)

@@ -34,6 +34,9 @@ public:
     // Builds the window, loads the settings, runs the window modally, saves the settings and
     // destroys the window.
     void showModal(MainWindowHost& host) override;
+    // The picture becomes the one OK accepted last, and the settings keep it as OK's closing
+    // would: the browser's drive, folder and name where the picture lies, "Use image".
+    void keepPicture(const QString& path) override;
 
     // The three text members: they keep their values from one opening to the next.
     QString PrevFileName;    // the picture read from "OldFilename" at the last opening

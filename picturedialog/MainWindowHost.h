@@ -30,6 +30,10 @@ class PictureDialog {
 public:
     virtual ~PictureDialog() = default;
     virtual void showModal(MainWindowHost& host) = 0;
+    // A picture the main window took from outside the dialog (the command line, a drop, another
+    // start of the game): kept as if it had been chosen here with OK, for the next opening and the
+    // next run. Called while the dialog is closed.
+    virtual void keepPicture(const QString& path) = 0;
 };
 
 }  // namespace tobble

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QTransform>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace tobble {
@@ -154,6 +155,86 @@ JpegLayout readJpegLayout(const uchar* d, qint64 n)
             return layout;
     }
     return layout;
+}
+
+// Whether a GIF's first picture, the one shown, runs to its end: a GIF cut short still decodes,
+// its missing rows left blank. Blocks are followed by their lengths up to the end of the first
+// picture's data.
+bool gifComplete(const uchar* d, qint64 n)
+{
+    constexpr qint64 kScreenEnd = 13;  // signature and the logical screen's descriptor
+    if (n < kScreenEnd)
+        return false;
+    qint64 i = kScreenEnd;
+    if (d[10] & 0x80)
+        i += 3LL << ((d[10] & 7) + 1);  // the global colour table
+    while (i < n) {
+        const uchar block = d[i++];
+        const bool picture = block == 0x2C;
+        if (picture) {
+            if (i + 9 > n)
+                return false;
+            const uchar flags = d[i + 8];
+            i += 9;
+            if (flags & 0x80)
+                i += 3LL << ((flags & 7) + 1);  // its own colour table
+            ++i;  // the code size
+        } else if (block == 0x21) {
+            ++i;  // an extension's label
+        } else {
+            return false;  // the trailer before any picture, or no block a GIF holds
+        }
+        // Sub-blocks, each led by its length, up to an empty one.
+        for (;;) {
+            if (i >= n)
+                return false;
+            const uchar length = d[i++];
+            if (length == 0)
+                break;
+            i += length;
+        }
+        if (picture)
+            return true;
+    }
+    return false;
+}
+
+// Whether a BMP holds all the pixel data its header announces: a BMP cut short still decodes, its
+// missing rows left blank.
+bool bmpComplete(const uchar* d, qint64 n)
+{
+    auto u16 = [d](int at) { return qint64(d[at] | (d[at + 1] << 8)); };
+    auto u32 = [d](int at) { return qint64(quint32(d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (quint32(d[at + 3]) << 24))); };
+    constexpr int kCoreHeaderEnd = 26;
+    constexpr int kInfoHeaderEnd = 38;
+    if (n < kCoreHeaderEnd)
+        return false;
+    const qint64 dataStart = u32(10);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bits = 0;
+    qint64 compression = 0;
+    qint64 dataBytes = 0;
+    if (u32(14) == 12) {  // the old OS/2 header
+        width = u16(18);
+        height = u16(20);
+        bits = u16(24);
+    } else {
+        if (n < kInfoHeaderEnd)
+            return false;
+        width = qint32(u32(18));
+        height = qint32(u32(22));
+        bits = u16(28);
+        compression = u32(30);
+        dataBytes = u32(34);
+    }
+    constexpr qint64 kRgb = 0;
+    constexpr qint64 kBitFields = 3;
+    constexpr qint64 kAlphaBitFields = 6;
+    if (compression == kRgb || compression == kBitFields || compression == kAlphaBitFields)
+        dataBytes = (std::abs(width) * bits + 31) / 32 * 4 * std::abs(height);  // rows padded to 4 bytes
+    // (Run-length data is as long as the header says.)
+    return dataStart + dataBytes <= n;
 }
 
 // The file's bytes in memory, read in one go: user files are never mapped, so a file that
@@ -328,6 +409,10 @@ struct PictureDecoding {
                 return fail(PictureProblem::Damaged, damaged);
             working = layout.coefficientBytes();
         } else {
+            // GIFs and BMPs cut short decode too: their data must be all there.
+            const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+            if ((format == "gif" && !gifComplete(data, bytes.size())) || (format == "bmp" && !bmpComplete(data, bytes.size())))
+                return fail(PictureProblem::Damaged, damaged);
             working = qint64(stored.width()) * stored.height() * 4;  // decoded whole, then scaled
         }
         if (working > PictureLimits::kMaxWorkingBytes)

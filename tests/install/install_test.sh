@@ -152,6 +152,11 @@ grep -q "<binary>$(basename "$game")</binary>" "$metainfo" || fail "metainfo doe
 grep -q "^Name\[th\]=..*" "$desktop" && grep -q "^Comment\[th\]=..*" "$desktop" \
   && pass "desktop entry in Thai: $(grep '^Name\[th\]=' "$desktop")" || fail "desktop entry has no Thai name and comment"
 grep -q '^StartupNotify=true$' "$desktop" || fail "desktop entry without StartupNotify=true"
+# "Open with" offers the game for the pictures it opens, and hands it the file.
+grep -q '^Exec=tobble-puzzle %f$' "$desktop" || fail "desktop entry does not hand the game a file (Exec ... %f)"
+for type in image/jpeg image/png image/bmp image/gif; do
+  grep -q "^MimeType=\(.*;\)\?$type;" "$desktop" || fail "desktop entry does not open $type"
+done
 grep -q '<summary xml:lang="th">..*</summary>' "$metainfo" && grep -q '<p xml:lang="th">' "$metainfo" \
   && pass "metainfo in Thai" || fail "metainfo has no Thai summary and description"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release notes for $version"

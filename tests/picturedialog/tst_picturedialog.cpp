@@ -208,6 +208,8 @@ private slots:
     void handOver_data();
     void handOver();
     void reopenAfterOkSelectsTheFileAgain();
+    void pictureFromOutsideKeptAsOkKeepsIt_data();
+    void pictureFromOutsideKeptAsOkKeepsIt();
 
     // Browser and preview
     void joinFolderAndName_data();
@@ -874,6 +876,43 @@ void tst_PictureDialog::reopenAfterOkSelectsTheFileAgain()
     });
     QVERIFY(!rig.host.change);
     QCOMPARE(rig.onDisk("OldFilename", "001"), pics + QStringLiteral("/b.jpg"));
+}
+
+void tst_PictureDialog::pictureFromOutsideKeptAsOkKeepsIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a JPEG the file list shows") << "b.jpg";
+    QTest::newRow("a PNG it does not") << "c.png";
+}
+
+// A picture the main window took from the command line or a drop is kept as OK keeps the one
+// chosen: the next opening stands where it lies and shows it, and Cancel keeps it.
+void tst_PictureDialog::pictureFromOutsideKeptAsOkKeepsIt()
+{
+    QFETCH(QString, name);
+    const QString pics = picsWith({QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.png")});
+    const QString path = pics + QLatin1Char('/') + name;
+    Rig rig;
+    rig.put("HavePic", "001", "True");  // the last choice was "Not use image"
+    rig.put("OldFilename", "001", QString());
+    rig.form.keepPicture(path);
+    QCOMPARE(rig.form.ChosenFileName, path);
+    QCOMPARE(rig.onDisk("Drive", "001"), browser::volumeRootFor(pics, browser::mountedVolumeRoots()));
+    QCOMPARE(rig.onDisk("Dir", "001"), pics);
+    QCOMPARE(rig.onDisk("file", "001"), pics);
+    QCOMPARE(rig.onDisk("HavePic", "001"), QStringLiteral("False"));
+    QCOMPARE(rig.onDisk("OldFilename", "001"), path);
+    QCOMPARE(rig.onDisk("FilenameOnly", "001"), name);
+    rig.open([&](Form2Window& w) {
+        QVERIFY(w.Option2->isChecked());
+        QCOMPARE(w.Dir1->path(), pics);
+        QCOMPARE(w.Picture2->picture()->path(), path);
+        const int listed = entryIndex(*w.File1, name);
+        QCOMPARE(w.File1->listIndex(), listed);
+        QTest::mouseClick(w.Image3[1], Qt::LeftButton, {}, QPoint(4, 4));
+    });
+    QVERIFY(!rig.host.change);
+    QCOMPARE(rig.onDisk("OldFilename", "001"), path);
 }
 
 // --- Browser and preview

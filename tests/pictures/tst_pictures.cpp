@@ -162,6 +162,13 @@ void TestPictures::refusesBadFiles_data()
     QTest::newRow("cut in its headers") << jpeg.left(40) << "not a picture";
     QTest::newRow("header announces 60000 x 60000") << withAnnouncedSize(jpeg, 60000, 60000) << "too large";
     QTest::newRow("header announces 30001 x 10") << withAnnouncedSize(jpeg, 30001, 10) << "too large";
+    // GIFs and BMPs cut short decode with their missing rows blank, as JPEGs do.
+    const QImage image = quadrants(200, 100);
+    for (const char* format : {"gif", "bmp"}) {
+        const QByteArray whole = pictureBytes(image, format);
+        QTest::addRow("%s cut short", format) << whole.left(whole.size() / 2) << "damaged";
+        QTest::addRow("%s short of its last byte", format) << whole.left(whole.size() - 2) << "damaged";
+    }
 }
 
 // A file that cannot be shown is refused with a sentence a player can read, without a crash

@@ -112,7 +112,9 @@ public:
         if (step.script)
             step.script(host);
     }
+    void keepPicture(const QString& path) override { kept << path; }
     int runs = 0;
+    QStringList kept;  // the pictures the main window asked the dialog to keep, in order
 
 private:
     struct Step {

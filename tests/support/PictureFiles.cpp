@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,98 @@ QByteArray jpegBytes(const QImage& image, int quality, bool progressive)
     writer.setProgressiveScanWrite(progressive);
     writer.write(image);
     return bytes;
+}
+
+namespace {
+
+// A GIF of the image: one picture, a palette of its colours, its codes all nine bits wide (a
+// clear code every 250 pixels keeps the decoder's table from outgrowing them).
+QByteArray gifBytes(const QImage& source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    QList<QRgb> palette;
+    QByteArray indices;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb colour = image.pixel(x, y) | 0xFF000000u;
+            qsizetype index = palette.indexOf(colour);
+            if (index < 0) {
+                palette.append(colour);
+                index = palette.size() - 1;
+            }
+            indices.append(char(index));
+        }
+    palette.resize(256, qRgb(0, 0, 0));
+    QByteArray out("GIF89a");
+    auto put16 = [&out](int value) {
+        out.append(char(value & 0xFF));
+        out.append(char((value >> 8) & 0xFF));
+    };
+    put16(image.width());
+    put16(image.height());
+    out.append(char(0xF7));  // a global table of 256 colours
+    out.append(2, '\0');
+    for (const QRgb colour : palette) {
+        out.append(char(qRed(colour)));
+        out.append(char(qGreen(colour)));
+        out.append(char(qBlue(colour)));
+    }
+    out.append(char(0x2C));
+    put16(0);
+    put16(0);
+    put16(image.width());
+    put16(image.height());
+    out.append('\0');
+    out.append(char(8));  // the code size: 256 colours, codes from nine bits
+    QByteArray codes;
+    quint32 pending = 0;
+    int bits = 0;
+    auto code = [&](int value) {
+        pending |= quint32(value) << bits;
+        for (bits += 9; bits >= 8; bits -= 8, pending >>= 8)
+            codes.append(char(pending & 0xFF));
+    };
+    constexpr int kClear = 256;
+    constexpr int kEnd = 257;
+    for (qsizetype i = 0; i < indices.size(); ++i) {
+        if (i % 250 == 0)
+            code(kClear);
+        code(uchar(indices[i]));
+    }
+    code(kEnd);
+    if (bits > 0)
+        codes.append(char(pending & 0xFF));
+    for (qsizetype i = 0; i < codes.size(); i += 255) {
+        const qsizetype length = std::min<qsizetype>(255, codes.size() - i);
+        out.append(char(length));
+        out.append(codes.mid(i, length));
+    }
+    out.append('\0');
+    out.append(char(0x3B));  // the trailer
+    return out;
+}
+
+}  // namespace
+
+QByteArray pictureBytes(const QImage& image, const QByteArray& format)
+{
+    if (format == "gif")
+        return gifBytes(image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+QByteArray withoutGifTrailer(const QByteArray& gif)
+{
+    return gif.left(gif.size() - 1);
+}
+
+QByteArray webpBytes()
+{
+    return QByteArray::fromBase64("UklGRhoAAABXRUJQVlA4TA0AAAAvAAAAEAcQERGIiP4HAA==");
 }
 
 namespace {

@@ -11,6 +11,14 @@ namespace tobble::testing {
 
 // A JPEG of the image, as bytes; progressive when asked.
 QByteArray jpegBytes(const QImage& image, int quality = 95, bool progressive = false);
+// The image as a file of `format` would hold it: "png", "bmp", "jpeg" by Qt's writers, "gif" (which
+// Qt does not write) by the test's own encoder, for images of at most 256 colours.
+QByteArray pictureBytes(const QImage& image, const QByteArray& format);
+// A GIF's first picture whole, but the file cut before its trailer: the data of the picture shown
+// is all there.
+QByteArray withoutGifTrailer(const QByteArray& gif);
+// A WebP of one white pixel (lossless), for the plug-in that reads WebP, where there is one.
+QByteArray webpBytes();
 // A colour JPEG written with libjpeg, its luminance sampled `lumaH` x `lumaV` times as finely as
 // the two colour components (2 x 2 is the usual 4:2:0, 4 x 2 is 4:1:0); empty when libjpeg
 // refuses the sampling.

@@ -1,0 +1,139 @@
+// The hand-over of a picture between two starts of the game, over the session bus.
+#include "app/RunningGame.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWidget>
+
+namespace tobble {
+
+namespace {
+
+const QString kInterface = QStringLiteral("org.freedesktop.Application");
+const QString kBus = QStringLiteral("org.freedesktop.DBus");
+const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
+// The desktop's names for what a launcher hands on so that the window it starts may come to the
+// front: a Wayland activation token, an X11 startup id.
+const QString kActivationToken = QStringLiteral("activation-token");
+const QString kStartupId = QStringLiteral("desktop-startup-id");
+// When the start asked (the monotonic clock's milliseconds, the same for every program of the
+// machine): a game that was held up (stopped, swapped out) longer than the start waited must not
+// open the picture the start has opened in a window of its own meanwhile.
+const QString kAskedAt = QStringLiteral("io.github.tobble.PuzzleTime.asked-at");
+
+qint64 monotonicMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+QDBusMessage busCall(const QString& method, const QVariantList& arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(kBus, kBusPath, kBus, method);
+    call.setArguments(arguments);
+    return call;
+}
+
+}  // namespace
+
+QString runningGamePath(const QString& appId)
+{
+    return QLatin1Char('/') + QString(appId).replace(QLatin1Char('.'), QLatin1Char('/'));
+}
+
+bool handPictureToRunningGame(const QString& appId, const QString& path, int answerMs)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage open = QDBusMessage::createMethodCall(appId, runningGamePath(appId), kInterface, QStringLiteral("Open"));
+    // Only a game that runs takes it: the bus starts none.
+    open.setAutoStartService(false);
+    QVariantMap platformData{{kAskedAt, monotonicMs()}};
+    for (const auto& [key, variable] : {std::pair{kActivationToken, "XDG_ACTIVATION_TOKEN"}, std::pair{kStartupId, "DESKTOP_STARTUP_ID"}})
+        if (qEnvironmentVariableIsSet(variable))
+            platformData.insert(key, qEnvironmentVariable(variable));
+    const QUrl file = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    open.setArguments({QStringList{QString::fromUtf8(file.toEncoded())}, platformData});
+    return bus.call(open, QDBus::Block, answerMs).type() == QDBusMessage::ReplyMessage;
+}
+
+RunningGame::RunningGame(const QString& appId, QWidget& window, std::function<void(const QString&)> open, QObject* parent)
+    : QObject(parent), m_appId(appId), m_window(window), m_open(std::move(open))
+{
+}
+
+RunningGame::~RunningGame()
+{
+    withdraw();
+}
+
+void RunningGame::publish()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.registerObject(runningGamePath(m_appId), this, QDBusConnection::ExportAllSlots))
+        return;
+    m_published = true;
+    // Flags 0: queued behind the game that owns the name, never taking it from that one. The answer
+    // is not waited for.
+    bus.send(busCall(QStringLiteral("RequestName"), {m_appId, 0u}));
+}
+
+void RunningGame::withdraw()
+{
+    m_withdrawn = true;
+    if (!m_published)
+        return;
+    m_published = false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterObject(runningGamePath(m_appId));
+    bus.send(busCall(QStringLiteral("ReleaseName"), {m_appId}));
+}
+
+void RunningGame::Activate(const QVariantMap& platformData)
+{
+    if (!m_withdrawn)
+        raise(platformData);
+}
+
+void RunningGame::Open(const QStringList& uris, const QVariantMap& platformData)
+{
+    if (m_withdrawn || !m_window.isVisible()) {
+        sendErrorReply(QDBusError::Failed, QStringLiteral("The game is ending."));
+        return;
+    }
+    if (platformData.contains(kAskedAt) && monotonicMs() - platformData.value(kAskedAt).toLongLong() > kHandOverAnswerMs) {
+        sendErrorReply(QDBusError::TimedOut, QStringLiteral("Too late: the start that asked has opened a window of its own."));
+        return;
+    }
+    const QUrl file = uris.size() == 1 ? QUrl(uris.constFirst()) : QUrl();
+    if (!file.isLocalFile()) {
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("The game opens one picture file of this computer."));
+        return;
+    }
+    raise(platformData);
+    // After the answer has gone back: opening may show a box and wait for the player.
+    QMetaObject::invokeMethod(
+        this, [this, path = file.toLocalFile()] { m_open(path); }, Qt::QueuedConnection);
+}
+
+void RunningGame::raise(const QVariantMap& platformData)
+{
+    QWidget* top = m_window.window();
+    // Under Wayland the compositor brings the window forward for the token of the start that asked.
+    const QString token = platformData.value(kActivationToken).toString();
+    if (!token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    if (top->windowState() & Qt::WindowMinimized)
+        top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+    top->show();
+    top->raise();
+    top->activateWindow();
+}
+
+}  // namespace tobble

@@ -1,0 +1,180 @@
+// The picture in the frame: chosen in the picture dialog, or brought from outside it (the command
+// line, a file dropped on the window, another start of the game handing its picture over).
+#include "mainwindow/Form1.h"
+
+#include "controls/Fonts.h"
+#include "mainwindow/ClockText.h"
+#include "mainwindow/CommandTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+#include <utility>
+
+namespace tobble {
+
+namespace {
+
+const char* const kPictureKept = QT_TRANSLATE_NOOP("Form1", "The current picture is kept.");
+
+// How often a picture that waits for a box or the picture dialog looks whether it has closed.
+constexpr int kPictureWaitMs = 250;
+
+// The one local file a drag carries, or empty: several files, a folder, text or an address on the
+// web are no picture to open.
+QString draggedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return QString();
+    const QString path = urls.front().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+// Takes the drag when it carries one local file, as a copy (or a link): the file is only read,
+// and a drag that could only move it is refused. Anything else is refused whole.
+bool takeDrag(QDropEvent* event)
+{
+    const Qt::DropActions possible = event->possibleActions();
+    if (draggedFile(event->mimeData()).isEmpty() || !(possible & (Qt::CopyAction | Qt::LinkAction))) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction((possible & Qt::CopyAction) ? Qt::CopyAction : Qt::LinkAction);
+    event->accept();
+    return true;
+}
+
+}  // namespace
+
+void Form1::changeImage()
+{
+    resetClockLine();
+    playSound("start.wav");
+    setTopmost(false);
+    m_pictureBusy = true;
+    m_services.pictureDialog.showModal(*this);
+    if (m_unloaded)
+        return;
+    if (blnChangePicture) {
+        // The player's choice in the dialog came after any picture that waited for it.
+        m_waitingPicture.clear();
+        // The dialog has decoded the chosen picture already; this takes that decode.
+        const PictureResult result = PicFileName.isEmpty() ? PictureResult{} : framePicture(PicFileName);
+        if (result.picture || PicFileName.isEmpty())
+            showFramePicture(result.picture);
+        else
+            tellPictureKept(result.message);  // the old picture stays
+        setTopmost(true);
+        if (PicFileName.isEmpty()) {
+            m_c->Check1->setChecked(false);
+            Check1_Click();
+        }
+    }
+    m_pictureBusy = false;
+    Image3_Click(CmdNewGame);
+}
+
+void Form1::openPicture(const QString& path)
+{
+    if (m_unloaded)
+        return;
+    // A box or the picture dialog waits for the player's answer: the picture waits for it.
+    if (m_pictureBusy || QApplication::activeModalWidget()) {
+        m_waitingPicture = path;
+        if (!m_pictureWait) {
+            m_pictureWait = m_services.timers.createTimer();
+            m_pictureWait->setInterval(kPictureWaitMs);
+            m_pictureWait->onTick = [this] {
+                if (m_pictureBusy || QApplication::activeModalWidget())
+                    return;
+                m_pictureWait->setEnabled(false);
+                const QString waiting = std::exchange(m_waitingPicture, QString());
+                if (!waiting.isEmpty())
+                    openPicture(waiting);
+            };
+        }
+        m_pictureWait->setEnabled(true);
+        return;
+    }
+    m_pictureBusy = true;
+    const PictureResult result = framePicture(path);
+    m_pictureBusy = false;
+    if (m_unloaded)
+        return;
+    if (!result.picture) {
+        // Nothing changes: the picture, the game on the board and the settings stay as they were.
+        emit pictureFromOutside(path, result.message);
+        tellPictureKept(result.message);
+        return;
+    }
+    // As the dialog's OK: the clock stops, the picture is shown and kept, and a new game begins.
+    resetClockLine();
+    PicFileName = path;
+    showFramePicture(result.picture);
+    m_services.pictureDialog.keepPicture(path);
+    emit pictureFromOutside(path, QString());
+    setTopmost(true);
+    Image3_Click(CmdNewGame);
+}
+
+PictureResult Form1::framePicture(const QString& path)
+{
+    return pictures().obtain(PictureChannel::Frame, path, pictures().needs(m_c->Image1->isHidden()));
+}
+
+void Form1::showFramePicture(const PicturePtr& picture)
+{
+    m_c->Picture2->setPicture(picture);
+    m_c->Image1->setPicture(picture);
+}
+
+void Form1::tellPictureKept(const QString& why)
+{
+    // The player hears why the new picture did not come.
+    m_services.messages.show(this, Message{why + QLatin1Char('\n') + windowText(kPictureKept), MsgButtons::Ok, true});
+}
+
+void Form1::resetClockLine()
+{
+    m_timer1->setEnabled(false);
+    m_c->Label1[1]->setText(timeReset());
+    m_c->Label1[1]->adjustSize();
+}
+
+PictureService& Form1::pictures()
+{
+    if (m_services.pictures)
+        return *m_services.pictures;
+    if (!m_ownPictures)
+        m_ownPictures = std::make_unique<InPlacePictures>();
+    return m_ownPictures->service;
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    takeDrag(event);
+}
+
+void Form1::dragMoveEvent(QDragMoveEvent* event)
+{
+    takeDrag(event);
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    if (!takeDrag(event))
+        return;
+    // Opened once the drop is over, so that the program the file came from is not kept waiting
+    // on a box.
+    const QString path = draggedFile(event->mimeData());
+    QMetaObject::invokeMethod(this, [this, path] { openPicture(path); }, Qt::QueuedConnection);
+}
+
+}  // namespace tobble
