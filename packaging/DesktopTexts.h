@@ -14,7 +14,7 @@ static const char* const kDesktopTexts[] = {
     QT_TRANSLATE_NOOP("Desktop", "A 4 x 4 sliding puzzle of fifteen tiles and one gap. The tiles carry the pieces of a picture, and their numbers if you like: slide them back until the picture is whole."),
     QT_TRANSLATE_NOOP("Desktop", "The board is scrambled before your eyes when a new game starts"),
     QT_TRANSLATE_NOOP("Desktop", "Play with the mouse or the arrow keys; a hit counter and a clock keep the score"),
-    QT_TRANSLATE_NOOP("Desktop", "Play with the built-in picture, any JPEG photograph of your own, or numbers alone"),
+    QT_TRANSLATE_NOOP("Desktop", "Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone"),
     QT_TRANSLATE_NOOP("Desktop", "Choose the colour of the tile numbers"),
     QT_TRANSLATE_NOOP("Desktop", "A hint shows the next tile of a shortest solution; pause, undo, and a game kept for next time"),
     QT_TRANSLATE_NOOP("Desktop", "Best times and a history of your games, picture by picture"),

@@ -32,10 +32,6 @@
         <translation>Spiele mit der Maus oder den Pfeiltasten; ein Zugzähler und eine Uhr halten den Spielstand fest</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>Spiele mit dem eingebauten Bild, mit einem eigenen JPEG-Foto oder nur mit Zahlen</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>Wähle die Farbe der Zahlen auf den Plättchen</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>Schweres Spiel (50 Schritte)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>Spiele mit dem eingebauten Bild, mit einem eigenen Foto (JPEG, PNG, BMP oder GIF) oder nur mit Zahlen</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <translation>Juega con el ratón o con las teclas de flecha; un contador de jugadas y un reloj llevan la cuenta</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>Juega con la imagen incluida, con cualquier foto JPEG tuya o solo con números</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>Elige el color de los números de las fichas</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>Partida difícil (50 movimientos)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>Juega con la imagen incluida, con cualquier foto tuya (JPEG, PNG, BMP o GIF) o solo con números</translation>
     </message>
 </context>
 <context>

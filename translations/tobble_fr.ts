@@ -32,10 +32,6 @@
         <translation>Jouez à la souris ou avec les touches fléchées&#xa0;; un compteur de coups et un chrono tiennent le score</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>Jouez avec l&apos;image intégrée, avec n&apos;importe laquelle de vos photos JPEG, ou seulement avec les numéros</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>Choisissez la couleur des numéros des carreaux</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>Partie difficile (50 déplacements)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>Jouez avec l&apos;image intégrée, avec n&apos;importe laquelle de vos photos (JPEG, PNG, BMP ou GIF), ou seulement avec les numéros</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <translation>Gioca con il mouse o con i tasti freccia; un contatore dei tocchi e un orologio tengono il punteggio</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>Gioca con l&apos;immagine inclusa, con una qualsiasi tua foto JPEG o solo con i numeri</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>Scegli il colore dei numeri sulle tessere</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>Partita difficile (50 mosse)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>Gioca con l&apos;immagine inclusa, con una qualsiasi tua foto (JPEG, PNG, BMP o GIF) o solo con i numeri</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <translation>マウスでも矢印キーでも遊べます。回数カウンターと時計が記録をつけます</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>内蔵画像のほか、お手持ちの JPEG 写真や、番号だけでも遊べます</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>ピースの番号の色を選べます</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>むずかしいゲーム（50手）</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>内蔵画像のほか、お手持ちの写真（JPEG、PNG、BMP、GIF）や、番号だけでも遊べます</translation>
     </message>
 </context>
 <context>

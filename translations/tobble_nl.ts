@@ -32,10 +32,6 @@
         <translation>Speel met de muis of de pijltjestoetsen; een tikkenteller en een klok houden de score bij</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>Speel met het ingebouwde plaatje, met een eigen JPEG-foto of alleen met nummers</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>Kies de kleur van de nummers op de tegels</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>Moeilijk spel (50 zetten)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>Speel met het ingebouwde plaatje, met een eigen foto (JPEG, PNG, BMP of GIF) of alleen met nummers</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <translation>Graj myszą lub klawiszami strzałek; licznik naciśnięć i zegar liczą wynik</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>Graj z wbudowanym obrazkiem, dowolnym własnym zdjęciem JPEG albo samymi numerami</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>Wybór koloru numerów na kafelkach</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>Trudna gra (50 ruchów)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>Graj z wbudowanym obrazkiem, dowolnym własnym zdjęciem (JPEG, PNG, BMP lub GIF) albo samymi numerami</translation>
     </message>
 </context>
 <context>

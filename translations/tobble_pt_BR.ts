@@ -32,10 +32,6 @@
         <translation>Jogue com o mouse ou com as teclas de seta; um contador de toques e um relógio marcam o placar</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>Jogue com a imagem incluída, com qualquer foto JPEG sua ou só com números</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>Escolha a cor dos números das peças</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>Jogo difícil (50 movimentos)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>Jogue com a imagem incluída, com qualquer foto sua (JPEG, PNG, BMP ou GIF) ou só com números</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <translation>Играйте мышью или клавишами со стрелками; счётчик нажатий и часы ведут счёт</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>Играйте со встроенной картинкой, любой своей фотографией в формате JPEG или только с номерами</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>Выбор цвета номеров на фишках</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>Сложная игра (50 ходов)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>Играйте со встроенной картинкой, любой своей фотографией (JPEG, PNG, BMP или GIF) или только с номерами</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <translation>เล่นด้วยเมาส์หรือปุ่มลูกศร มีตัวนับจำนวนครั้งและนาฬิกาจับเวลา</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>เล่นกับภาพในตัวเกม ภาพถ่าย JPEG ของคุณเอง หรือตัวเลขอย่างเดียว</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>เลือกสีของตัวเลขบนชิ้นภาพได้</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>เกมยาก (50 ตา)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>เล่นกับภาพในตัวเกม ภาพถ่ายของคุณเอง (JPEG, PNG, BMP หรือ GIF) หรือตัวเลขอย่างเดียว</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <translation>Fareyle ya da ok tuşlarıyla oynayın; hamle sayacı ve saat skoru tutar</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>Yerleşik resimle, kendi JPEG fotoğraflarınızdan biriyle ya da yalnızca numaralarla oynayın</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>Taşlardaki numaraların rengini seçin</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>Zor oyun (50 adım)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>Yerleşik resimle, kendi fotoğraflarınızdan biriyle (JPEG, PNG, BMP veya GIF) ya da yalnızca numaralarla oynayın</translation>
     </message>
 </context>
 <context>

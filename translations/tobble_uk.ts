@@ -32,10 +32,6 @@
         <translation>Грайте мишею або клавішами зі стрілками; лічильник натискань і годинник ведуть рахунок</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>Грайте з вбудованою картинкою, будь-якою власною фотографією у форматі JPEG або лише з номерами</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>Вибір кольору номерів на фішках</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>Складна гра (50 ходів)</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>Грайте з вбудованою картинкою, будь-якою власною фотографією (JPEG, PNG, BMP або GIF) або лише з номерами</translation>
     </message>
 </context>
 <context>

@@ -32,10 +32,6 @@
         <translation>用鼠标或方向键来玩；次数计数器和计时器记录成绩</translation>
     </message>
     <message>
-        <source>Play with the built-in picture, any JPEG photograph of your own, or numbers alone</source>
-        <translation>可以用内置图片、你自己的任意 JPEG 照片，或者只用数字来玩</translation>
-    </message>
-    <message>
         <source>Choose the colour of the tile numbers</source>
         <translation>可以选择方块上数字的颜色</translation>
     </message>
@@ -58,6 +54,10 @@
     <message>
         <source>Hard game (50 moves)</source>
         <translation>困难游戏（50 步）</translation>
+    </message>
+    <message>
+        <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
+        <translation>可以用内置图片、你自己的任意照片（JPEG、PNG、BMP 或 GIF），或者只用数字来玩</translation>
     </message>
 </context>
 <context>
