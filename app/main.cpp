@@ -69,7 +69,6 @@ int main(int argc, char* argv[])
     });
     fontConfig.finish();
     tobble::installTranslation();
-    tobble::installFontSubstitutions();
     QApplication::setFont(tobble::dialogFont());
 
     tobble::QtTimerFactory timers;

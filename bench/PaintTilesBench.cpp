@@ -45,7 +45,6 @@ int main(int argc, char** argv)
 {
     bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    installFontSubstitutions();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -22,10 +22,15 @@ private:
     std::thread m_thread;
 };
 
-// Maps the Windows font names the layout uses onto installed look-alikes. Call once at start.
-void installFontSubstitutions();
+// The installed font that stands in for a font the layout names (Calibri, Microsoft Sans Serif,
+// Tahoma): its metric-compatible look-alike (Carlito, Liberation Sans, Wine's Tahoma), else DejaVu
+// Sans; the name itself when none of them is installed, or for a name the layout does not use.
+// Each name is resolved once a run. The fonts are asked for by these names, so Qt finds them in
+// its font list at once instead of searching fontconfig's fallbacks for a name it does not have.
+QString installedFamily(const QString& family);
 
-// A font by name and point size (fractional sizes such as 8.25 are kept).
+// A font by the layout's name and point size (fractional sizes such as 8.25 are kept), asked
+// for as the installed font that stands in for it.
 QFont namedFont(const QString& family, double points, bool bold = false, bool italic = false);
 
 // The default dialog font: 8.25 pt sans serif.

@@ -16,8 +16,8 @@ private slots:
     void twips_data();
     void twips();
     void valueFromCodeRaisesChangeOnlyOnChange();
-    void layoutFontsFindTheirSubstitutes_data();
-    void layoutFontsFindTheirSubstitutes();
+    void layoutFontsAreTheInstalledLookAlikes_data();
+    void layoutFontsAreTheInstalledLookAlikes();
     void timesPlotMarksTheBest();
 };
 
@@ -65,7 +65,7 @@ void TestControls::valueFromCodeRaisesChangeOnlyOnChange()
     QCOMPARE(changes, 1);
 }
 
-void TestControls::layoutFontsFindTheirSubstitutes_data()
+void TestControls::layoutFontsAreTheInstalledLookAlikes_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("expected");
@@ -76,12 +76,15 @@ void TestControls::layoutFontsFindTheirSubstitutes_data()
     QTest::newRow("Tahoma") << "Tahoma" << "Tahoma";  // fonts-wine's, registered when first asked for
 }
 
-void TestControls::layoutFontsFindTheirSubstitutes()
+// The layout's names are asked for as the installed fonts (a name Qt does not have sends it
+// through a search of fontconfig's fallbacks at every first use), and those are what is drawn.
+void TestControls::layoutFontsAreTheInstalledLookAlikes()
 {
     QFETCH(QString, family);
     QFETCH(QString, expected);
-    installFontSubstitutions();
-    QCOMPARE(QFontInfo(namedFont(family, 9.75)).family(), expected);
+    const QFont font = namedFont(family, 9.75);
+    QCOMPARE(font.families(), QStringList{expected});
+    QCOMPARE(QFontInfo(font).family(), expected);
 }
 
 // The plot rings the best game (the first of equals) and says what it shows to a screen reader;

@@ -116,7 +116,6 @@ private slots:
 void TestForm1::initTestCase()
 {
     tobbleInitResources();
-    installFontSubstitutions();
 }
 
 void TestForm1::layoutBeforeLoad_data()
