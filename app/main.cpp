@@ -75,8 +75,17 @@ int main(int argc, char* argv[])
     tobble::QtMessageBox messages;
     tobble::QtModalDialog modal;
     tobble::QtSound sound;
-    // The desktop's switch for event sounds, as GNOME's own games follow it.
-    tobble::EventSoundSwitch soundSwitch([&sound](bool on) { sound.setEventSoundsEnabled(on); });
+    // The desktop's switch for event sounds, as GNOME's own games follow it: asked once the first
+    // frame is on screen; a sound asked for before the answer has come waits for it.
+    std::unique_ptr<tobble::EventSoundSwitch> soundSwitch;
+    const auto askSoundSwitch = [&soundSwitch, &sound] {
+        if (!soundSwitch)
+            soundSwitch = std::make_unique<tobble::EventSoundSwitch>([&sound](bool on) { sound.setEventSoundsEnabled(on); });
+    };
+    sound.setBeforeFirstSound([&soundSwitch, &askSoundSwitch] {
+        askSoundSwitch();
+        soundSwitch->waitForAnswer();
+    });
     tobble::SystemClock clock;
     tobble::SystemRandom random;
     tobble::WindowStacking stacking;
@@ -101,9 +110,13 @@ int main(int argc, char* argv[])
     if (tobble::WindowFrame::wanted())
         frame = std::make_unique<tobble::WindowFrame>(&window);
     window.Form_Load();
-    // The solver's tables are read (or, with none made with the game, made at low priority) once
-    // the window is up, so that the first hint finds them ready.
-    QTimer::singleShot(0, &window, [&window] { window.hint().prepareTables(); });
+    // Once the first frame is on screen, the solver's tables are checked and mapped (or, with none
+    // made with the game, made at low priority) so that the first hint finds them ready, and the
+    // desktop is asked for its sound switch.
+    QObject::connect(&window, &tobble::Form1::firstFrameShown, &window, [&window, &askSoundSwitch] {
+        window.hint().prepareTables();
+        askSoundSwitch();
+    });
     // Told to stop (the session ending, kill, Ctrl+C): the game in play is kept, then the game ends.
     tobble::EndSignals endSignals([&window] { window.endNow(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.keepGameInPlay(); });

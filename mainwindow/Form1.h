@@ -198,9 +198,14 @@ public:
 signals:
     // The game is over: the window has been unloaded (and its farewell sound has played).
     void unloaded();
+    // The window's first frame is on screen (emitted once, from the event loop after the first
+    // paint): what nothing in that frame needs (the tiles' names for screen readers, the solver's
+    // tables, the desktop's sound switch) is done from here on.
+    void firstFrameShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -247,6 +252,7 @@ private:
     std::unique_ptr<DealMaker> m_deals;   // the next deal, made while a game is played
     bool m_waitingForDeal = false;        // New Game waits for its deal (the note says so)
     bool m_unloaded = false;
+    bool m_painted = false;               // the first paint has begun
     PictureService& pictures();
     std::unique_ptr<InPlacePictures> m_ownPictures;
 
