@@ -185,9 +185,14 @@ void Form1::Form_Load()
     ws.blnBoardLoaded = true;
     m_c->Image1->setVisible(true);
     offerKeptGame();
-    // The first deal of a chosen difficulty is made while the player looks at the window.
+    // The first deal of a chosen difficulty is made while the player looks at the window, once
+    // its first frame is on screen: the deal needs the solver's tables (New Game before that asks
+    // for it itself).
     if (m_difficulty > 0)
-        m_deals->prepare(m_difficulty);
+        connect(this, &Form1::firstFrameShown, this, [this] {
+            if (m_difficulty > 0)
+                m_deals->prepare(m_difficulty);
+        }, Qt::SingleShotConnection);
     placeStartNote();
     m_startNote->show();
 }
