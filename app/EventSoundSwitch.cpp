@@ -1,4 +1,5 @@
-// One asynchronous question to the portal at start, then its change signal: start-up never waits.
+// One asynchronous question to the portal, then its change signal: start-up never waits, and the
+// first sound waits for the answer only when it has not come yet.
 #include "app/EventSoundSwitch.h"
 
 #include <QDBusConnection>
@@ -41,8 +42,10 @@ EventSoundSwitch::EventSoundSwitch(std::function<void(bool)> apply, QObject* par
     QDBusMessage read = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     read << kGroup << kKey;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(read, 5000), this);
+    m_question = watcher;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
         call->deleteLater();
+        m_answered = true;
         const QDBusPendingReply<QDBusVariant> reply = *call;
         // No portal, or no such setting on this desktop: event sounds stay on.
         const QVariant value = reply.isError() ? QVariant() : unwrapped(QVariant::fromValue(reply.value()));
@@ -50,6 +53,13 @@ EventSoundSwitch::EventSoundSwitch(std::function<void(bool)> apply, QObject* par
             m_apply(value.toBool());
         emit answered();
     });
+}
+
+void EventSoundSwitch::waitForAnswer()
+{
+    // (Delivers the answer, when it has come but waits in the event queue, here and now.)
+    if (m_question && !m_answered)
+        m_question->waitForFinished();
 }
 
 void EventSoundSwitch::settingChanged(const QString& group, const QString& key, const QDBusVariant& value)

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
+class QDBusPendingCallWatcher;
 class QDBusVariant;
 
 namespace tobble {
@@ -16,6 +18,10 @@ public:
     // changes. Without a portal or the setting, nothing is told: event sounds stay on.
     explicit EventSoundSwitch(std::function<void(bool)> apply, QObject* parent = nullptr);
 
+    // Waits for the portal's answer to the question at start, when it has not come yet, and
+    // applies it: a sound about to play is the desktop's to silence, the first one too.
+    void waitForAnswer();
+
 signals:
     // The portal has answered the question at start (with the setting or without it).
     void answered();
@@ -25,6 +31,8 @@ private slots:
 
 private:
     std::function<void(bool)> m_apply;
+    QPointer<QDBusPendingCallWatcher> m_question;  // the question at start
+    bool m_answered = false;
 };
 
 }  // namespace tobble

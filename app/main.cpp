@@ -75,15 +75,23 @@ int main(int argc, char* argv[])
     });
     fontConfig.finish();
     tobble::fitFontsToLanguage(tobble::installTranslation());
-    tobble::installFontSubstitutions();
     QApplication::setFont(tobble::dialogFont());
 
     tobble::QtTimerFactory timers;
     tobble::QtMessageBox messages;
     tobble::QtModalDialog modal;
     tobble::QtSound sound;
-    // The desktop's switch for event sounds, as GNOME's own games follow it.
-    tobble::EventSoundSwitch soundSwitch([&sound](bool on) { sound.setEventSoundsEnabled(on); });
+    // The desktop's switch for event sounds, as GNOME's own games follow it: asked once the first
+    // frame is on screen; a sound asked for before the answer has come waits for it.
+    std::unique_ptr<tobble::EventSoundSwitch> soundSwitch;
+    const auto askSoundSwitch = [&soundSwitch, &sound] {
+        if (!soundSwitch)
+            soundSwitch = std::make_unique<tobble::EventSoundSwitch>([&sound](bool on) { sound.setEventSoundsEnabled(on); });
+    };
+    sound.setBeforeFirstSound([&soundSwitch, &askSoundSwitch] {
+        askSoundSwitch();
+        soundSwitch->waitForAnswer();
+    });
     tobble::SystemClock clock;
     tobble::SystemRandom random;
     tobble::WindowStacking stacking;
@@ -108,15 +116,19 @@ int main(int argc, char* argv[])
     if (tobble::WindowFrame::wanted())
         frame = std::make_unique<tobble::WindowFrame>(&window);
     window.Form_Load();
-    // The solver's tables are read (or, with none made with the game, made at low priority) once
-    // the window is up, so that the first hint finds them ready.
-    QTimer::singleShot(0, &window, [&window] { window.hint().prepareTables(); });
     // Later starts with a picture hand it to this game while its window is open (and to the next
-    // game started, once this one has ended).
+    // game started, once this one has ended), from its first frame on.
     tobble::RunningGame runningGame(QStringLiteral(TOBBLE_APP_ID), window,
                                     [&window](const QString& path) { window.openPicture(path); });
-    runningGame.publish();
     QObject::connect(&window, &tobble::Form1::unloaded, &runningGame, &tobble::RunningGame::withdraw);
+    // Once the first frame is on screen, the solver's tables are checked and mapped (or, with none
+    // made with the game, made at low priority) so that the first hint finds them ready, the
+    // desktop is asked for its sound switch, and this game takes the pictures of later starts.
+    QObject::connect(&window, &tobble::Form1::firstFrameShown, &window, [&window, &askSoundSwitch, &runningGame] {
+        window.hint().prepareTables();
+        askSoundSwitch();
+        runningGame.publish();
+    });
     // Told to stop (the session ending, kill, Ctrl+C): the game in play is kept, then the game ends.
     tobble::EndSignals endSignals([&window] { window.endNow(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, [&window] { window.keepGameInPlay(); });

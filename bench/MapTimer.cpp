@@ -1,9 +1,13 @@
 /* Times a program from its start until its first top-level window is mapped on the X display,
  * and until that window is first drawn into (the DAMAGE extension reports it): prints both in
- * milliseconds on one line, then ends the program. A window is mapped before its contents are
- * drawn; which start-up work a program does between the two differs, so both are worth seeing.
+ * milliseconds, and the program's peak resident memory up to that drawing in kilobytes, on one
+ * line, then ends the program. A window is mapped before its contents are drawn; which start-up
+ * work a program does between the two differs, so both are worth seeing. The program is stopped
+ * as soon as the drawing is reported, so that work it starts after its first frame is not
+ * counted in the memory.
  * Usage: map-timer program [arguments...] */
 #include <poll.h>
+#include <string.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -33,6 +37,25 @@ static xcb_generic_event_t *next_event(xcb_connection_t *c, double deadline)
         struct pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
         poll(&fd, 1, (int)left + 1);
     }
+}
+
+/* The peak resident set size of process `pid` so far (VmHWM), in kilobytes; -1 when unknown. */
+static long peak_rss_kb(pid_t pid)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+    FILE *status = fopen(path, "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (fgets(line, sizeof line, status))
+        if (strncmp(line, "VmHWM:", 6) == 0) {
+            kb = strtol(line + 6, NULL, 10);
+            break;
+        }
+    fclose(status);
+    return kb;
 }
 
 int main(int argc, char **argv)
@@ -84,12 +107,16 @@ int main(int argc, char **argv)
         }
         free(event);
     }
-    kill(child, SIGTERM);
+    long rss = -1;
     int status = 0;
+    if (drawn >= 0 && kill(child, SIGSTOP) == 0 && waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status))
+        rss = peak_rss_kb(child);
+    kill(child, SIGTERM);
+    kill(child, SIGCONT);
     waitpid(child, &status, 0);
     xcb_disconnect(c);
     if (mapped < 0 || drawn < 0)
         return 1;
-    printf("%.1f %.1f\n", mapped, drawn);
+    printf("%.1f %.1f %ld\n", mapped, drawn, rss);
     return 0;
 }

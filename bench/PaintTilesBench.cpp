@@ -46,7 +46,6 @@ int main(int argc, char** argv)
 {
     bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    installFontSubstitutions();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

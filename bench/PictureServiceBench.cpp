@@ -152,7 +152,6 @@ int main(int argc, char** argv)
     bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     tobbleInitResources();
-    installFontSubstitutions();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 

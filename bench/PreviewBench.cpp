@@ -76,7 +76,6 @@ int main(int argc, char** argv)
     bench::useOffscreenUnlessSet();
     QApplication app(argc, argv);
     tobbleInitResources();
-    installFontSubstitutions();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

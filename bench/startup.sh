@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Start-up under Xvfb, to the first mapped window and to its first drawing: the game against an
-# empty Qt Widgets window built with the same flags, and against sgt-fifteen when it is installed;
-# runs interleaved, medians.
+# Start-up under Xvfb, to the first mapped window and to its first drawing, and the peak resident
+# memory up to that first drawing: the game against an empty Qt Widgets window built with the same
+# flags, and against sgt-fifteen when it is installed; runs interleaved, medians.
 #
 #   bench/setup                  # once: installs what this benchmark needs (sgt-puzzles, xvfb)
 #   bench/startup.sh [runs] [build-folder]     (default: 20 runs, build-release)
@@ -15,30 +15,19 @@ for t in tobble-puzzle bench/EmptyWindow bench/map-timer; do
 done
 
 work="$(mktemp -d)"
-bus=""
+bus="" xvfb=""
 trap 'kill "$xvfb" $bus 2>/dev/null || true; rm -rf "$work"' EXIT
 # A fresh home for the game's settings and caches, so every run starts as a first run does.
 export XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/run"; mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
-# A display number nobody holds: neither a lock file nor a socket of that number.
-display=""
-for n in $(shuf -i 500-899 -n 40); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number" >&2; exit 2; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $display" >&2; exit 2; }
+source "$root/bench/private-display.sh"
+start_private_display
 # A session bus, as a desktop has one: without it every Qt and GTK program would try to start one
 # for the screen reader's bridge, and time that no player sees would be counted.
 dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$work/bus-address" 4>"$work/bus-pid"
 bus="$(cat "$work/bus-pid")"
 export DBUS_SESSION_BUS_ADDRESS="$(head -1 "$work/bus-address")"
-# And, as on a desktop, the accessibility bus's launcher runs from the first run on (the first GTK
-# program would start it half-way through the runs otherwise).
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 || true
+start_accessibility_bus
 
 programs=("game:$build/tobble-puzzle" "empty:$build/bench/EmptyWindow")
 if [ -x /usr/games/sgt-fifteen ]; then programs+=("sgt-fifteen:/usr/games/sgt-fifteen"); fi
@@ -57,16 +46,22 @@ for p in "${programs[@]}"; do
   f="$work/${p%%:*}"
   cut -d' ' -f1 "$f" > "$f.mapped"
   cut -d' ' -f2 "$f" > "$f.drawn"
+  cut -d' ' -f3 "$f" | awk '{printf "%.1f\n", $1 / 1024}' > "$f.rss"
 done
 empty_mapped="$(median "$work/empty.mapped")" empty_drawn="$(median "$work/empty.drawn")"
+empty_rss="$(median "$work/empty.rss")"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
-printf '%-12s %10s %10s %10s %10s   %10s %10s\n' program mapped min max vs-empty drawn vs-empty
+printf '%-12s %10s %10s %10s %10s   %10s %10s   %9s %9s %9s\n' program mapped min max vs-empty drawn vs-empty \
+  peak-rss min max
 for p in "${programs[@]}"; do
   f="$work/${p%%:*}"
-  m="$(median "$f.mapped")" d="$(median "$f.drawn")"
-  printf '%-12s %8.1fms %8.1fms %8.1fms %10s   %8.1fms %10s\n' "${p%%:*}" "$m" "$(sort -n "$f.mapped" | head -1)" \
-    "$(sort -n "$f.mapped" | tail -1)" "$(ratio "$m" "$empty_mapped")" "$d" "$(ratio "$d" "$empty_drawn")"
+  m="$(median "$f.mapped")" d="$(median "$f.drawn")" r="$(median "$f.rss")"
+  printf '%-12s %8.1fms %8.1fms %8.1fms %10s   %8.1fms %10s   %7.1fMB %7.1fMB %7.1fMB\n' "${p%%:*}" "$m" \
+    "$(sort -n "$f.mapped" | head -1)" "$(sort -n "$f.mapped" | tail -1)" "$(ratio "$m" "$empty_mapped")" \
+    "$d" "$(ratio "$d" "$empty_drawn")" "$r" "$(sort -n "$f.rss" | head -1)" "$(sort -n "$f.rss" | tail -1)"
 done
 echo "($runs runs each, interleaved; mapped: from start to the first mapped window; drawn: to the"
-echo " first drawing into it. Qt connects the screen reader's bridge when a control first has text:"
-echo " an empty window does that after its map, a window with text before it.)"
+echo " first drawing into it; peak-rss: the most resident memory (VmHWM) up to that drawing, the"
+echo " program stopped as the drawing is reported (empty window: $empty_rss MB). Qt connects the screen"
+echo " reader's bridge when a control first has text: an empty window does that after its map, a"
+echo " window with text before it.)"

@@ -32,13 +32,16 @@ void ImageControl::setPicture(PicturePtr picture)
 {
     m_picture = std::move(picture);
     m_image = QImage();
+    m_rendered = QImage();
     update();
 }
 
-void ImageControl::setImage(const QImage& image)
+void ImageControl::setImage(const QImage& image, const QImage& shown)
 {
     m_picture.reset();
     m_image = image;
+    m_rendered = shown;
+    m_renderedFor = shown.size();
     update();
 }
 
@@ -47,12 +50,16 @@ QImage ImageControl::rendered(qreal dpr) const
     const QSize target(qRound(width() * dpr), qRound(height() * dpr));
     if (target.isEmpty())
         return QImage();
+    if (!m_rendered.isNull() && m_renderedFor == target && m_rendered.devicePixelRatio() == dpr)
+        return m_rendered;
     QImage out;
     if (m_picture)
         out = m_picture->scaled(target);
     else if (!m_image.isNull())
         out = m_image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     out.setDevicePixelRatio(dpr);
+    m_rendered = out;
+    m_renderedFor = target;
     return out;
 }
 

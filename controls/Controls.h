@@ -19,11 +19,14 @@ public:
 
     void setPicture(PicturePtr picture);
     PicturePtr picture() const { return m_picture; }
-    void setImage(const QImage& image);
+    // `shown`, when given, is the image already scaled to the size the control shows it (the
+    // faces shipped so): drawn as it is while that is the control's size.
+    void setImage(const QImage& image, const QImage& shown = QImage());
     QImage image() const { return m_image; }
     bool hasPicture() const { return m_picture || !m_image.isNull(); }
 
-    // What the control shows, at the given device-pixel ratio.
+    // What the control shows, at the given device-pixel ratio: scaled once, and again only when
+    // the picture, the control's size or the ratio changes.
     QImage rendered(qreal dpr) const;
 
 signals:
@@ -40,6 +43,8 @@ private:
     PicturePtr m_picture;
     QImage m_image;
     bool m_pressed = false;
+    mutable QImage m_rendered;  // what rendered() answered last, for m_renderedFor
+    mutable QSize m_renderedFor;
 };
 
 // A picture box: a background colour with its own picture drawn at natural size from the

@@ -1,9 +1,12 @@
-// Font substitution: Calibri, Microsoft Sans Serif and Tahoma on a Linux desktop.
+// The fonts the layout names, as the installed fonts that stand in for them on a Linux desktop.
 #include "controls/Fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
+#include <initializer_list>
 
 #include <fontconfig/fontconfig.h>
 
@@ -44,17 +47,40 @@ void FontConfigWarmUp::finish()
         m_thread.join();
 }
 
-void installFontSubstitutions()
+QString installedFamily(const QString& family)
 {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QFont::insertSubstitution(QStringLiteral("Calibri"), QStringLiteral("Carlito"));
-    for (const char* name : {"Microsoft Sans Serif", "Microsoft Sans serif", "MS Sans Serif"})
-        QFont::insertSubstitutions(QString::fromLatin1(name),
-                                   QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), QStringList{QStringLiteral("DejaVu Sans")});
+    // The layout's names, and the installed fonts for each, best first.
+    struct Alias {
+        const char* name;
+        std::initializer_list<const char*> installed;
+    };
+    static const Alias kAliases[] = {
+        {"Calibri", {"Carlito"}},
+        {"Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"}},  // also spelt "Microsoft Sans serif"
+        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+        {"Tahoma", {"Tahoma", "DejaVu Sans"}},  // fonts-wine's once registered
+    };
+    static QMutex lock;
+    static QHash<QString, QString> resolved;
+    const QMutexLocker locked(&lock);
+    if (const auto known = resolved.constFind(family); known != resolved.constEnd())
+        return *known;
+    QString found = family;
+    for (const Alias& alias : kAliases) {
+        if (family.compare(QLatin1String(alias.name), Qt::CaseInsensitive) != 0)
+            continue;
+        // The list of installed families costs little once Qt has read the font configuration,
+        // unlike a question about one family, which runs fontconfig's substitution rules.
+        const QStringList families = QFontDatabase::families();
+        for (const char* installed : alias.installed)
+            if (families.contains(QLatin1String(installed), Qt::CaseInsensitive)) {
+                found = QString::fromLatin1(installed);
+                break;
+            }
+        break;
+    }
+    resolved.insert(family, found);
+    return found;
 }
 
 namespace {
@@ -71,7 +97,7 @@ QFont namedFont(const QString& family, double points, bool bold, bool italic)
 {
     if (family == QLatin1String("Tahoma"))
         registerWineTahoma();
-    QFont font(family);
+    QFont font(installedFamily(family));
     font.setPointSizeF(points * g_sizeForLanguage);
     font.setBold(bold);
     font.setItalic(italic);

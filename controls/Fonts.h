@@ -22,8 +22,12 @@ private:
     std::thread m_thread;
 };
 
-// Maps the Windows font names the layout uses onto installed look-alikes. Call once at start.
-void installFontSubstitutions();
+// The installed font that stands in for a font the layout names (Calibri, Microsoft Sans Serif,
+// Tahoma): its metric-compatible look-alike (Carlito, Liberation Sans, Wine's Tahoma), else DejaVu
+// Sans; the name itself when none of them is installed, or for a name the layout does not use.
+// Each name is resolved once a run. The fonts are asked for by these names, so Qt finds them in
+// its font list at once instead of searching fontconfig's fallbacks for a name it does not have.
+QString installedFamily(const QString& family);
 
 // Sets the fonts to come for the language the game speaks ("ja_JP"; empty for English): Chinese
 // and Japanese are set a tenth smaller, as their ideographs fill the whole em and the fonts that
@@ -31,7 +35,8 @@ void installFontSubstitutions();
 // lowest row of pixels. Call before the windows are made.
 void fitFontsToLanguage(const QString& language);
 
-// A font by name and point size (fractional sizes such as 8.25 are kept).
+// A font by the layout's name and point size (fractional sizes such as 8.25 are kept), asked
+// for as the installed font that stands in for it.
 QFont namedFont(const QString& family, double points, bool bold = false, bool italic = false);
 
 // The default dialog font: 8.25 pt sans serif.

@@ -1,7 +1,10 @@
 // Loads the looks from the game's built-in resources.
 #include "controls/Look.h"
 
+#include "pictures/DecodedArt.h"
+
 #include <QPixmap>
+#include <algorithm>
 
 namespace tobble {
 
@@ -76,8 +79,33 @@ QIcon gameIcon()
     return icon;
 }
 
+std::optional<StartArt> StartArt::decoded()
+{
+    StartArt art;
+    QSize natural;
+    const QImage frame = decodedArt(QStringLiteral(":/decoded/frame-shown"), &natural);
+    art.frame = Picture::prepared(natural, QImage(), frame);
+    const QImage display = decodedArt(QStringLiteral(":/decoded/display-shown"), &natural);
+    art.display = Picture::prepared(natural, display, QImage());
+    art.faceNormal = decodedArt(QStringLiteral(":/decoded/face-normal"));
+    art.facePressed = decodedArt(QStringLiteral(":/decoded/face-pressed"));
+    art.faceShown = decodedArt(QStringLiteral(":/decoded/face-shown"));
+    art.hand = decodedArt(QStringLiteral(":/decoded/hand"));
+    for (int size : kIconSizes)
+        art.icon.append(decodedArt(QStringLiteral(":/decoded/icon-%1").arg(size)));
+    const bool whole = !frame.isNull() && !display.isNull() && !art.faceNormal.isNull()
+                       && !art.facePressed.isNull() && !art.faceShown.isNull() && !art.hand.isNull()
+                       && std::none_of(art.icon.cbegin(), art.icon.cend(), [](const QImage& i) { return i.isNull(); });
+    return whole ? std::optional<StartArt>(std::move(art)) : std::nullopt;
+}
+
 StartArt StartArt::load(qreal devicePixelRatio)
 {
+    // Shipped decoded for a screen of one device pixel a pixel; a denser screen decodes the
+    // sharper pictures it takes.
+    if (devicePixelRatio == 1.0)
+        if (std::optional<StartArt> shipped = decoded())
+            return *std::move(shipped);
     StartArt art;
     art.frame = Picture::builtIn(QStringLiteral(":/pictures/frame-shown.jpg"), false);
     art.display = Picture::builtIn(QStringLiteral(":/pictures/display-shown.jpg"), true, devicePixelRatio);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPalette>
 #include <memory>
+#include <optional>
 
 namespace tobble {
 
@@ -25,17 +26,22 @@ QIcon gameIcon();
 // boxes, the credit line, the dialog) around the fixed white of the rest.
 QPalette lightLook();
 
-// The built-in art the main window shows at start, decoded in one go. Decoding touches no
-// window and no screen, so start-up runs it on a thread of its own beside the other work.
+// The built-in art the main window shows at start, in one go: on a screen of one device pixel a
+// pixel as the game ships it decoded (pictures/DecodedArt.h), read in place; otherwise decoded.
+// Decoding touches no window and no screen, so start-up runs it on a thread of its own beside
+// the other work.
 struct StartArt {
     std::shared_ptr<const Picture> frame;    // the frame's picture, at natural size
     std::shared_ptr<const Picture> display;  // the picture stretched over the display view
-    QImage faceNormal;
+    QImage faceNormal;  // the command bar's faces
     QImage facePressed;
+    QImage faceShown;  // the normal face at the size the command bar shows it, as shipped; else null
     QImage hand;
     QList<QImage> icon;
 
     static StartArt load(qreal devicePixelRatio);
+    // The art as shipped decoded; nothing when any of it is missing.
+    static std::optional<StartArt> decoded();
     // These two make pixmaps, so they belong to the window's thread.
     QCursor handCursor() const;
     QIcon gameIcon() const;

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <cmath>
 
 namespace tobble {
@@ -115,6 +116,7 @@ Form1::Form1(Form1Services services, QWidget* parent)
     keyed.credit = m_c->Text1;
     keyed.complete = m_c->Complete;
     m_keyboardAccess = new KeyboardAccess(*this, keyed);
+    connect(this, &Form1::firstFrameShown, m_keyboardAccess, &KeyboardAccess::giveTileNames);
     m_howToPlay = new HowToPlay(*this);
     // The tiles and command buttons draw their own focus ring; over the other stops it is laid.
     m_focusRing = new FocusRingOverlay(this);
@@ -185,9 +187,14 @@ void Form1::Form_Load()
     ws.blnBoardLoaded = true;
     m_c->Image1->setVisible(true);
     offerKeptGame();
-    // The first deal of a chosen difficulty is made while the player looks at the window.
+    // The first deal of a chosen difficulty is made while the player looks at the window, once
+    // its first frame is on screen: the deal needs the solver's tables (New Game before that asks
+    // for it itself).
     if (m_difficulty > 0)
-        m_deals->prepare(m_difficulty);
+        connect(this, &Form1::firstFrameShown, this, [this] {
+            if (m_difficulty > 0)
+                m_deals->prepare(m_difficulty);
+        }, Qt::SingleShotConnection);
     placeStartNote();
     m_startNote->show();
 }
@@ -211,7 +218,7 @@ void Form1::BuildBoard()
     m_timer4->setInterval(form1::kTimer4ShowNumberDelay);
     m_timer4->setEnabled(true);
     if (m_keyboardAccess)
-        m_keyboardAccess->boardBuilt();
+        m_keyboardAccess->boardBuilt(!ws.blnBoardLoaded);
 }
 
 void Form1::MoveTile(int16_t NewRow, int16_t NewCol, GridPos Home, GridPos)
@@ -634,6 +641,16 @@ int64_t Form1::playSound(const char* name)
     return m_services.sound.playAsync(m_services.soundFolder + QLatin1Char('/') + QLatin1String(name));
 }
 
+void Form1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // This paint is the first frame; the event loop comes back once it is on screen.
+    QTimer::singleShot(0, this, &Form1::firstFrameShown);
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     const bool override = event->type() == QEvent::ShortcutOverride;
@@ -644,6 +661,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     // around it.)
     if (!widget || (widget != this && !isAncestorOf(widget)))
         return false;
+    // No key reaches the board before a screen reader can tell its tiles apart.
+    m_keyboardAccess->giveTileNames();
     auto* key = static_cast<QKeyEvent*>(event);
     if (override) {
         // A text box would take a bare letter as typing, even a read-only one, so the game's

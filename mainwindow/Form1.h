@@ -217,9 +217,14 @@ signals:
     // A picture from outside the dialog was taken (`problem` empty) or refused (`problem` says
     // why), before any box about it.
     void pictureFromOutside(const QString& path, const QString& problem);
+    // The window's first frame is on screen (emitted once, from the event loop after the first
+    // paint): what nothing in that frame needs (the tiles' names for screen readers, the solver's
+    // tables, the desktop's sound switch) is done from here on.
+    void firstFrameShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // One local file dropped on the window is a picture to open (Form1Picture.cpp).
@@ -278,6 +283,7 @@ private:
     std::unique_ptr<DealMaker> m_deals;   // the next deal, made while a game is played
     bool m_waitingForDeal = false;        // New Game waits for its deal (the note says so)
     bool m_unloaded = false;
+    bool m_painted = false;               // the first paint has begun
     PictureService& pictures();
     std::unique_ptr<InPlacePictures> m_ownPictures;
     bool m_pictureBusy = false;               // the picture dialog is open or a picture is on its way

@@ -134,7 +134,7 @@ void Form1Controls::applyArt(QWidget* window, const StartArt& art)
     ImagePicReal->setImage(art.faceNormal);
     ImagePicClick->setImage(art.facePressed);
     for (ImageControl* face : Image3)
-        face->setImage(art.faceNormal);
+        face->setImage(art.faceNormal, art.faceShown);
     const QCursor hand = art.handCursor();
     for (QWidget* control : std::initializer_list<QWidget*>{Picture2, ImagePicReal, ImagePicClick})
         control->setCursor(hand);

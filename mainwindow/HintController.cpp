@@ -70,8 +70,8 @@ void HintController::prepareTables()
     m_prepareCancel = std::make_shared<std::atomic<bool>>(false);
     m_prepared = std::async(std::launch::async, [installed = m_installedTablesPath.toStdString(),
                                                  cache = m_tablesPath.toStdString(), cancel = m_prepareCancel] {
-        // Behind everything the player does: the tables are read in a moment, but made (without
-        // a file) in seconds of a whole core.
+        // Behind everything the player does: the tables are checked and mapped in a moment, but
+        // made (without a file) in seconds of a whole core.
         ::setpriority(PRIO_PROCESS, ::gettid(), 19);
         auto db = std::make_shared<solver::PatternDatabase>(
             solver::PatternDatabase::loadInstalledOrBuild({installed}, cache, nullptr, cancel.get()));

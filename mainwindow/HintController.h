@@ -37,7 +37,8 @@ public:
     void setTablesPath(const QString& path) { m_tablesPath = path; }
     void setInstalledTablesPath(const QString& path) { m_installedTablesPath = path; }
 
-    // Reads the tables now on a thread of their own, or makes them there at low priority when
+    // Checks and maps the tables now on a thread of their own (the check reads the whole file:
+    // the game asks once its first frame is on screen), or makes them there at low priority when
     // there are none to read, so that the first hint finds them ready.
     void prepareTables();
     bool tablesReady() const;

@@ -100,10 +100,29 @@ KeyboardAccess::KeyboardAccess(BoardHost& host, const KeyboardControls& controls
         return true;
     }();
     Q_UNUSED(installed);
-    nameTiles();
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive())
+        nameTiles();
 }
 
-void KeyboardAccess::boardBuilt()
+KeyboardAccess::~KeyboardAccess()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void KeyboardAccess::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        giveTileNames();
+}
+
+void KeyboardAccess::giveTileNames()
+{
+    if (!m_named)
+        nameTiles();
+}
+
+void KeyboardAccess::boardBuilt(bool opening)
 {
     QWidget* previous = m_host.tileButton(0);
     for (int16_t i = 1; i < m_host.tileButtonCount(); ++i) {
@@ -113,11 +132,13 @@ void KeyboardAccess::boardBuilt()
     m_reported = -1;
     for (int16_t i = 0; i < m_host.tileButtonCount(); ++i)
         m_host.tileButton(i)->setAccessibleDescription(QString());
-    nameTiles();
+    if (!opening || QAccessible::isActive())
+        nameTiles();
 }
 
 void KeyboardAccess::nameTiles()
 {
+    m_named = true;
     const Board& board = m_host.game().board();
     for (int16_t i = 0; i < m_host.tileButtonCount(); ++i) {
         QWidget* tile = m_host.tileButton(i);

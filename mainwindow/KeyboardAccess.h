@@ -4,6 +4,7 @@
 
 #include "mainwindow/CommandTable.h"
 
+#include <QAccessible>
 #include <QObject>
 #include <array>
 #include <cstdint>
@@ -29,12 +30,13 @@ struct KeyboardControls {
     std::function<void(Command)> run;       // carries out a command, as the window's keys do
 };
 
-class KeyboardAccess : public QObject {
+class KeyboardAccess : public QObject, public QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     // Builds the command buttons over the command bar and puts them in the tab order after the
     // window's own controls; a press of one runs its command.
     KeyboardAccess(BoardHost& host, const KeyboardControls& controls);
+    ~KeyboardAccess() override;
 
     // The focusable button of command-bar button `index` (0 New Game, 1 Change Image, 2 Exit).
     CommandButton* button(int index) const
@@ -43,8 +45,14 @@ public:
     }
 
     // After the board has been built: the tiles follow the first tile in the tab order, in
-    // index order, and every tile is named by its number and where it stands.
-    void boardBuilt();
+    // index order, and every tile is named by its number and where it stands. The board the
+    // window opens with (`opening`) is named by giveTileNames instead, unless a screen reader
+    // is listening already.
+    void boardBuilt(bool opening = false);
+    // Names the tiles of the board the window opened with, once: the window calls it once its
+    // first frame is on screen, and before that when a key is on its way to the board; a screen
+    // reader that starts listening calls it too. So no name is missing when anything can ask.
+    void giveTileNames();
     // After a tile press: names follow the moved tile; a press by the player is reported on the
     // pressed tile (where it stands now and the hit count).
     void tilePressed(int16_t index, bool byPlayer);
@@ -55,10 +63,12 @@ public:
 
 private:
     void nameTiles();
+    void accessibilityActiveChanged(bool active) override;
 
     BoardHost& m_host;
     std::array<CommandButton*, kPictureButtons> m_buttons = {};
     int16_t m_reported = -1;  // the tile that carries the last report
+    bool m_named = false;     // the tiles have been named
 };
 
 }  // namespace tobble

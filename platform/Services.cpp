@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tobble {
 
@@ -95,6 +96,8 @@ int64_t QtSound::playAsync(const QString& path)
     // A file that is not sound the game can play (empty, cut short, not wave data) is never
     // handed to the audio library, whose loader can hang on it; and what the library gets is the
     // bytes that passed the check, not the file again, which could have changed since.
+    if (const std::function<void()> before = std::exchange(m_beforeFirst, nullptr))
+        before();
     if (!m_enabled)
         return 0;
     const CheckedWave wave = readWaveFile(path);

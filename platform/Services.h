@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -54,6 +55,9 @@ public:
     int64_t playAsync(const QString& path) override;
     // The desktop's switch for event sounds: off, nothing plays (and nothing is waited for).
     void setEventSoundsEnabled(bool enabled) { m_enabled = enabled; }
+    // Called once, as the first sound is asked for and before it is looked at: where the switch
+    // is asked after start-up, its answer is waited for there.
+    void setBeforeFirstSound(std::function<void()> before) { m_beforeFirst = std::move(before); }
     // Whether the plug-in has been loaded (it is, from the first sound that passes the check).
     bool playerLoaded() const { return m_play != nullptr; }
 
@@ -79,6 +83,7 @@ private:
     QString m_player;
     bool m_tried = false;
     bool m_enabled = true;
+    std::function<void()> m_beforeFirst;
     int (*m_play)(const char*) = nullptr;
     void (*m_shutdown)() = nullptr;
 };

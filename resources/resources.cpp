@@ -6,6 +6,7 @@
 static void initTobbleResources()
 {
     Q_INIT_RESOURCE(tobble_resources);
+    Q_INIT_RESOURCE(tobble_decoded_art);
 }
 
 void tobbleInitResources()

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -205,10 +206,13 @@ int sideMirrorGroup(const std::vector<int>& tiles)
     return -1;
 }
 
-uint64_t fnv1a(const std::vector<uint8_t>& bytes, uint64_t h)
+// FNV-1a over the tables one after the other, from this start.
+constexpr uint64_t kChecksumStart = 14695981039346656037ull;
+
+uint64_t fnv1a(const uint8_t* bytes, std::size_t size, uint64_t h)
 {
-    for (uint8_t b : bytes) {
-        h ^= b;
+    for (std::size_t i = 0; i < size; ++i) {
+        h ^= bytes[i];
         h *= 1099511628211ull;
     }
     return h;
@@ -232,19 +236,48 @@ uint64_t getLE(const unsigned char* p, int bytes)
     return v;
 }
 
-std::string header(const std::array<std::vector<uint8_t>, Partition::kGroups>& tables, uint64_t checksum)
+std::string header(const std::array<std::size_t, Partition::kGroups>& sizes, uint64_t checksum)
 {
     std::string h(kMagic, sizeof kMagic);
     putU32(h, kVersion);
     for (int t = 0; t < 16; ++t)
         h.push_back(char(uint8_t(Partition::groupOf(t))));
-    for (const auto& table : tables)
-        putU32(h, uint32_t(table.size()));
+    for (const std::size_t size : sizes)
+        putU32(h, uint32_t(size));
     putU64(h, checksum);
     return h;
 }
 
 }  // namespace
+
+// The tables' bytes: made here (`made`), or a table file mapped read-only (`mapped`, `length`).
+struct PatternDatabase::Store {
+    Tables made;
+    void* mapped = nullptr;
+    std::size_t length = 0;
+
+    Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store()
+    {
+        if (mapped)
+            ::munmap(mapped, length);
+    }
+};
+
+PatternDatabase PatternDatabase::made(Tables tables)
+{
+    auto store = std::make_shared<Store>();
+    store->made = std::move(tables);
+    PatternDatabase db;
+    for (int g = 0; g < Partition::kGroups; ++g) {
+        db.tables_[g] = store->made[g].data();
+        db.sizes_[g] = store->made[g].size();
+    }
+    db.store_ = std::move(store);
+    return db;
+}
 
 const std::array<std::vector<int>, Partition::kGroups>& Partition::groups()
 {
@@ -286,41 +319,41 @@ uint32_t placementCount(int k)
 PatternDatabase PatternDatabase::build(const std::atomic<bool>* cancel)
 {
     // The right-hand group is the left-hand one in a mirror: searched once, copied once.
-    PatternDatabase db;
+    Tables tables;
     for (int g = 0; g < Partition::kGroups; ++g) {
         const auto& tiles = Partition::groups()[g];
         const int source = sideMirrorGroup(tiles);
         if (source >= 0 && source < g)
-            db.tables_[g] = mirroredTable(tiles, Partition::groups()[source], db.tables_[source]);
+            tables[g] = mirroredTable(tiles, Partition::groups()[source], tables[source]);
         else
-            db.tables_[g] = buildGroup(tiles, cancel);
-        if (db.tables_[g].empty())
+            tables[g] = buildGroup(tiles, cancel);
+        if (tables[g].empty())
             return {};
     }
-    return db;
+    return made(std::move(tables));
 }
 
 PatternDatabase PatternDatabase::buildBySearchOnly()
 {
-    PatternDatabase db;
+    Tables tables;
     for (int g = 0; g < Partition::kGroups; ++g)
-        db.tables_[g] = buildGroup(Partition::groups()[g], nullptr);
-    return db;
+        tables[g] = buildGroup(Partition::groups()[g], nullptr);
+    return made(std::move(tables));
 }
 
 std::size_t PatternDatabase::byteSize() const
 {
     std::size_t n = 0;
-    for (const auto& t : tables_)
-        n += t.size();
+    for (const std::size_t size : sizes_)
+        n += size;
     return n;
 }
 
 uint64_t PatternDatabase::checksum() const
 {
-    uint64_t h = 14695981039346656037ull;
-    for (const auto& t : tables_)
-        h = fnv1a(t, h);
+    uint64_t h = kChecksumStart;
+    for (int g = 0; g < Partition::kGroups; ++g)
+        h = fnv1a(tables_[g], sizes_[g], h);
     return h;
 }
 
@@ -341,6 +374,7 @@ public:
     TableFile& operator=(const TableFile&) = delete;
 
     bool opened() const { return fd_ >= 0; }
+    int descriptor() const { return fd_; }
     // The file's size when it is an ordinary file, -1 otherwise.
     long long ordinarySize() const
     {
@@ -398,7 +432,7 @@ bool PatternDatabase::load(const std::string& path, PatternDatabase& out, std::s
             reason = "the table file was made for other tile groups";
             return false;
         }
-    PatternDatabase db;
+    std::array<std::size_t, Partition::kGroups> sizes{};
     long long expectedFile = static_cast<long long>(kHeaderSize);
     for (int g = 0; g < Partition::kGroups; ++g) {
         const uint64_t size = getLE(head + 28 + 4 * g, 4);
@@ -407,6 +441,7 @@ bool PatternDatabase::load(const std::string& path, PatternDatabase& out, std::s
             reason = "the table file announces tables of the wrong size";
             return false;
         }
+        sizes[g] = std::size_t(size);
         expectedFile += static_cast<long long>(size);
     }
     if (fileSize < expectedFile) {
@@ -417,17 +452,41 @@ bool PatternDatabase::load(const std::string& path, PatternDatabase& out, std::s
         reason = "the table file is longer than its tables";
         return false;
     }
-    for (int g = 0; g < Partition::kGroups; ++g)
-        db.tables_[g].resize(std::size_t(getLE(head + 28 + 4 * g, 4)));
-    for (auto& t : db.tables_)
-        if (!in.read(t.data(), t.size())) {
+    // Checked through a small buffer, the file read once from start to end: checking brings none
+    // of its pages into this process's memory.
+    uint64_t sum = kChecksumStart;
+    std::vector<uint8_t> block(std::size_t(64) << 10);
+    for (long long left = expectedFile - static_cast<long long>(kHeaderSize); left > 0;) {
+        const std::size_t size = std::size_t(std::min<long long>(left, static_cast<long long>(block.size())));
+        if (!in.read(block.data(), size)) {
             reason = "the table file is cut short";
             return false;
         }
-    if (db.checksum() != getLE(head + 28 + 4 * Partition::kGroups, 8)) {
+        sum = fnv1a(block.data(), size, sum);
+        left -= static_cast<long long>(size);
+    }
+    if (sum != getLE(head + 28 + 4 * Partition::kGroups, 8)) {
         reason = "the table file fails its checksum";
         return false;
     }
+    // Then mapped, not read: the tables are the file's own pages in the page cache, shared with
+    // every other copy of the game, and only those the search touches are ever brought in.
+    void* mapped = ::mmap(nullptr, std::size_t(fileSize), PROT_READ, MAP_SHARED, in.descriptor(), 0);
+    if (mapped == MAP_FAILED) {
+        reason = "the table file at " + path + " cannot be mapped";
+        return false;
+    }
+    auto store = std::make_shared<Store>();
+    store->mapped = mapped;
+    store->length = std::size_t(fileSize);
+    PatternDatabase db;
+    const auto* at = static_cast<const uint8_t*>(mapped) + kHeaderSize;
+    for (int g = 0; g < Partition::kGroups; ++g) {
+        db.tables_[g] = at;
+        db.sizes_[g] = sizes[g];
+        at += sizes[g];
+    }
+    db.store_ = std::move(store);
     out = std::move(db);
     return true;
 }
@@ -443,10 +502,10 @@ bool PatternDatabase::save(const std::string& path, std::string& error) const
     const std::string temp = path + ".tmp" + std::to_string(random());
     {
         std::ofstream outFile(temp, std::ios::binary | std::ios::trunc);
-        const std::string head = header(tables_, checksum());
+        const std::string head = header(sizes_, checksum());
         outFile.write(head.data(), std::streamsize(head.size()));
-        for (const auto& t : tables_)
-            outFile.write(reinterpret_cast<const char*>(t.data()), std::streamsize(t.size()));
+        for (int g = 0; g < Partition::kGroups; ++g)
+            outFile.write(reinterpret_cast<const char*>(tables_[g]), std::streamsize(sizes_[g]));
         outFile.close();
         if (!outFile) {
             fs::remove(temp, ec);
@@ -483,9 +542,15 @@ PatternDatabase PatternDatabase::loadOrBuild(const std::string& path, CacheRepor
     r.rebuilt = true;
     std::string error;
     r.saved = db.save(path, error);
-    if (!r.saved)
+    if (!r.saved) {
         r.reason += "; " + error;
-    return db;
+        return db;
+    }
+    // Read back as the next start will: mapped, so that the tables made here cost no memory of
+    // this process's own either.
+    PatternDatabase saved;
+    std::string unread;
+    return load(path, saved, unread) ? saved : db;
 }
 
 PatternDatabase PatternDatabase::loadInstalledOrBuild(const std::vector<std::string>& installed,

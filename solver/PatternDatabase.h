@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,12 @@ public:
     // for checking that the mirrored copy is right.
     static PatternDatabase buildBySearchOnly();
 
-    // Reads and checks a table file: magic, version, partition, size and checksum must all
-    // agree. False with a reason otherwise; `out` is untouched then.
+    // Checks a table file and maps it read-only (the page cache's copy, shared by every copy of
+    // the game, no memory of this process's own): magic, version, partition, size and checksum
+    // must all agree. The checksum reads the whole file (through a small buffer, so that none of
+    // it stays in this process's memory): call it off the window's way. False with a reason
+    // otherwise; `out` is untouched then. The game replaces a table file only by renaming a new
+    // one into place, so a mapped file never changes under the tables.
     static bool load(const std::string& path, PatternDatabase& out, std::string& reason);
 
     // Writes the tables to a temporary file beside `path` and renames it into place, so a
@@ -88,7 +93,8 @@ public:
     bool save(const std::string& path, std::string& error) const;
 
     // The tables from the file at `path`, or made afresh and saved there when the file is
-    // missing, short or fails its checks. Empty (and nothing saved) when cancelled.
+    // missing, short or fails its checks (and then, saved, mapped from there as load() does).
+    // Empty (and nothing saved) when cancelled.
     // `beforeBuilding` is called when the tables have to be made (a few seconds), before that.
     static PatternDatabase loadOrBuild(const std::string& path, CacheReport* report = nullptr,
                                        const std::atomic<bool>* cancel = nullptr,
@@ -101,7 +107,7 @@ public:
                                                 const std::atomic<bool>* cancel = nullptr,
                                                 const std::function<void()>& beforeBuilding = nullptr);
 
-    bool empty() const { return tables_[0].empty(); }
+    bool empty() const { return !store_; }
     std::size_t byteSize() const;
 
     // The lower bound for a whole position: Manhattan distance plus twice the larger of the
@@ -116,7 +122,7 @@ public:
     }
 
     // Starts fetching the byte of an entry from memory ahead of its use.
-    void prefetch(int group, uint32_t index) const { __builtin_prefetch(tables_[group].data() + (index >> 1)); }
+    void prefetch(int group, uint32_t index) const { __builtin_prefetch(tables_[group] + (index >> 1)); }
 
     // One group's exact pattern value for the tiles' cells (indexed by tile): Manhattan
     // distance of the group's tiles plus twice the entry.
@@ -126,7 +132,15 @@ public:
     uint64_t checksum() const;
 
 private:
-    std::array<std::vector<uint8_t>, Partition::kGroups> tables_;
+    // Where the tables' bytes live: made in memory, or a mapped table file. Shared and never
+    // changed, so copies of the tables share it.
+    struct Store;
+    using Tables = std::array<std::vector<uint8_t>, Partition::kGroups>;
+    static PatternDatabase made(Tables tables);
+
+    std::shared_ptr<const Store> store_;
+    std::array<const uint8_t*, Partition::kGroups> tables_{};
+    std::array<std::size_t, Partition::kGroups> sizes_{};
 };
 
 }  // namespace tobble::solver

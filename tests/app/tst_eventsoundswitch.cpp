@@ -8,6 +8,7 @@
 #include <QDBusVariant>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 using namespace tobble;
 
@@ -42,11 +43,15 @@ class TestEventSoundSwitch : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void followsTheDesktop();
     void silentAboutAnUnknownSetting();
+    void aSoundBeforeTheAnswerWaitsForIt_data();
+    void aSoundBeforeTheAnswerWaitsForIt();
 
 private:
     FakePortal m_portal;
+    QThread m_portalThread;
 };
 
 void TestEventSoundSwitch::initTestCase()
@@ -56,6 +61,18 @@ void TestEventSoundSwitch::initTestCase()
     QVERIFY(portal.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     QVERIFY(portal.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &m_portal,
                                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+    // The stand-in answers on a thread of its own, as the portal does from a process of its own:
+    // the test's thread may wait for an answer.
+    m_portal.moveToThread(&m_portalThread);
+    m_portalThread.start();
+}
+
+void TestEventSoundSwitch::cleanupTestCase()
+{
+    QThread* home = thread();
+    QMetaObject::invokeMethod(&m_portal, [this, home] { m_portal.moveToThread(home); }, Qt::BlockingQueuedConnection);
+    m_portalThread.quit();
+    m_portalThread.wait();
 }
 
 void TestEventSoundSwitch::followsTheDesktop()
@@ -67,11 +84,14 @@ void TestEventSoundSwitch::followsTheDesktop()
     QSignalSpy answered(&sw, &EventSoundSwitch::answered);
     QVERIFY(answered.wait(5000));
     QCOMPARE(told, QList<bool>{false});
-    // A change of another group is not the switch; the change after it is.
-    emit m_portal.SettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("event-sounds"),
-                                 QDBusVariant(false));
-    emit m_portal.SettingChanged(QStringLiteral("org.gnome.desktop.sound"), QStringLiteral("event-sounds"),
-                                 QDBusVariant(true));
+    // A change of another group is not the switch; the change after it is. (Signalled from the
+    // stand-in's own thread.)
+    QMetaObject::invokeMethod(&m_portal, [this] {
+        emit m_portal.SettingChanged(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("event-sounds"),
+                                     QDBusVariant(false));
+        emit m_portal.SettingChanged(QStringLiteral("org.gnome.desktop.sound"), QStringLiteral("event-sounds"),
+                                     QDBusVariant(true));
+    });
     QTRY_COMPARE(told, (QList<bool>{false, true}));
 }
 
@@ -83,6 +103,29 @@ void TestEventSoundSwitch::silentAboutAnUnknownSetting()
     QSignalSpy answered(&sw, &EventSoundSwitch::answered);
     QVERIFY(answered.wait(5000));
     QVERIFY(told.isEmpty());  // event sounds stay as they are: on
+}
+
+void TestEventSoundSwitch::aSoundBeforeTheAnswerWaitsForIt_data()
+{
+    QTest::addColumn<bool>("eventSounds");
+    QTest::newRow("off on the desktop") << false;
+    QTest::newRow("on") << true;
+}
+
+// The switch is asked after start-up; a sound asked for before the answer came (no event loop in
+// between) waits for it, so even the first sound is the desktop's to silence. Told once.
+void TestEventSoundSwitch::aSoundBeforeTheAnswerWaitsForIt()
+{
+    QFETCH(bool, eventSounds);
+    m_portal.known = true;
+    m_portal.eventSounds = eventSounds;
+    QList<bool> told;
+    EventSoundSwitch sw([&told](bool on) { told << on; });
+    sw.waitForAnswer();
+    QCOMPARE(told, QList<bool>{eventSounds});
+    sw.waitForAnswer();
+    QCoreApplication::processEvents();
+    QCOMPARE(told, QList<bool>{eventSounds});
 }
 
 QTEST_GUILESS_MAIN(TestEventSoundSwitch)

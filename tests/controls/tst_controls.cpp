@@ -1,4 +1,6 @@
-// What the controls stand on: twips, change handlers raised from code, the layout's fonts.
+// What the controls stand on: twips, change handlers raised from code, the layout's fonts, an
+// image control's scaled copy.
+#include "controls/Controls.h"
 #include "controls/Fonts.h"
 #include "controls/TimesPlot.h"
 #include "controls/Twips.h"
@@ -16,9 +18,11 @@ private slots:
     void twips_data();
     void twips();
     void valueFromCodeRaisesChangeOnlyOnChange();
-    void layoutFontsFindTheirSubstitutes_data();
-    void layoutFontsFindTheirSubstitutes();
+    void layoutFontsAreTheInstalledLookAlikes_data();
+    void layoutFontsAreTheInstalledLookAlikes();
     void timesPlotMarksTheBest();
+    void imageControlScalesOnlyWhenItMust_data();
+    void imageControlScalesOnlyWhenItMust();
 };
 
 void TestControls::twips_data()
@@ -65,7 +69,7 @@ void TestControls::valueFromCodeRaisesChangeOnlyOnChange()
     QCOMPARE(changes, 1);
 }
 
-void TestControls::layoutFontsFindTheirSubstitutes_data()
+void TestControls::layoutFontsAreTheInstalledLookAlikes_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("expected");
@@ -76,12 +80,15 @@ void TestControls::layoutFontsFindTheirSubstitutes_data()
     QTest::newRow("Tahoma") << "Tahoma" << "Tahoma";  // fonts-wine's, registered when first asked for
 }
 
-void TestControls::layoutFontsFindTheirSubstitutes()
+// The layout's names are asked for as the installed fonts (a name Qt does not have sends it
+// through a search of fontconfig's fallbacks at every first use), and those are what is drawn.
+void TestControls::layoutFontsAreTheInstalledLookAlikes()
 {
     QFETCH(QString, family);
     QFETCH(QString, expected);
-    installFontSubstitutions();
-    QCOMPARE(QFontInfo(namedFont(family, 9.75)).family(), expected);
+    const QFont font = namedFont(family, 9.75);
+    QCOMPARE(font.families(), QStringList{expected});
+    QCOMPARE(QFontInfo(font).family(), expected);
 }
 
 // The plot rings the best game (the first of equals) and says what it shows to a screen reader;
@@ -104,6 +111,57 @@ void TestControls::timesPlotMarksTheBest()
             red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
         }
     QVERIFY(red > 20);
+}
+
+void TestControls::imageControlScalesOnlyWhenItMust_data()
+{
+    QTest::addColumn<bool>("picture");  // a picture (the frame's), or a still image (a button face)
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("scaledAgain");
+    for (const bool picture : {true, false}) {
+        const char* kind = picture ? "picture: " : "image: ";
+        QTest::newRow(QByteArray(kind).append("painted again").constData()) << picture << "none" << false;
+        QTest::newRow(QByteArray(kind).append("resized").constData()) << picture << "size" << true;
+        QTest::newRow(QByteArray(kind).append("denser screen").constData()) << picture << "ratio" << true;
+        QTest::newRow(QByteArray(kind).append("given again").constData()) << picture << "given" << true;
+    }
+}
+
+// Each paint draws what rendered() answers: the scaled copy is made once and kept until the
+// picture, the control's size or the screen's density changes; then it is the new scale.
+void TestControls::imageControlScalesOnlyWhenItMust()
+{
+    QFETCH(bool, picture);
+    QFETCH(QString, change);
+    QFETCH(bool, scaledAgain);
+    QImage source(154, 62, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, qRgb(x, y * 4, (x * y) % 256));
+    const auto give = [&](ImageControl& control) {
+        if (picture)
+            control.setPicture(Picture::prepared(source.size(), source, QImage()));
+        else
+            control.setImage(source);
+    };
+    ImageControl control;
+    control.resize(97, 33);
+    give(control);
+    const QImage first = control.rendered(1.0);
+    qreal ratio = 1.0;
+    if (change == QLatin1String("size"))
+        control.resize(109, 38);
+    else if (change == QLatin1String("ratio"))
+        ratio = 2.0;
+    else if (change == QLatin1String("given"))
+        give(control);
+    const QImage next = control.rendered(ratio);
+    QCOMPARE(next.cacheKey() != first.cacheKey(), scaledAgain);
+    const QSize shown = control.size() * ratio;
+    QCOMPARE(next.size(), shown);
+    QImage expected = source.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    expected.setDevicePixelRatio(ratio);
+    QCOMPARE(next, expected);
 }
 
 QTEST_MAIN(TestControls)

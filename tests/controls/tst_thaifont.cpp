@@ -31,7 +31,6 @@ void TestThaiFont::thaiTooltipHasAGlyphForEveryLetter()
     // glyph 0 is the font's "missing" box.
     QFETCH(QString, family);
     QFETCH(double, points);
-    installFontSubstitutions();
     const QString tooltip = QStringLiteral("คลิกเพื่อเปลี่ยนรูป");
     QTextLayout layout(tooltip, namedFont(family, points));
     layout.beginLayout();

@@ -104,7 +104,6 @@ private:
 void TestContrast::initTestCase()
 {
     tobbleInitResources();
-    installFontSubstitutions();
     QApplication::setFont(dialogFont());
     m_light = QApplication::palette();
     QApplication::setPalette(darkPalette());

@@ -1,5 +1,6 @@
 // The main window as a player meets it: layout, board, moves, scramble, command bar, clock and options.
 #include "controls/Fonts.h"
+#include "controls/Look.h"
 #include "controls/Twips.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/Form1Layout.h"
@@ -53,6 +54,8 @@ private slots:
     void neverLargerThanItsBoard_data();
     void neverLargerThanItsBoard();
     void captionsAndLooks();
+    void shippedArtIsItsSourcesAsShown_data();
+    void shippedArtIsItsSourcesAsShown();
     void tabOrder();
 
     // board
@@ -116,7 +119,6 @@ private slots:
 void TestForm1::initTestCase()
 {
     tobbleInitResources();
-    installFontSubstitutions();
 }
 
 void TestForm1::layoutBeforeLoad_data()
@@ -252,6 +254,45 @@ void TestForm1::captionsAndLooks()
     QVERIFY(!f.Picture2()->rect().intersects(f.Complete()->geometry()));
     QVERIFY(f.Text1()->geometry().contains(f.Label2(3)->geometry().center()));
     QVERIFY(f.Text1()->geometry().contains(f.Label2(4)->geometry().center()));
+}
+
+// What start-up shows as shipped decoded is, pixel for pixel, what decoding its source gives, at
+// the size its control shows it (the command bar's face at Image3's size).
+void TestForm1::shippedArtIsItsSourcesAsShown_data()
+{
+    QTest::addColumn<QImage>("shipped");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QSize>("shown");  // the size it is scaled to, or none
+    const std::optional<StartArt> art = StartArt::decoded();
+    QVERIFY(art);
+    const form1::ControlPlace& bar = form1::place("Image3(0)");
+    const QSize face = twipsRect(bar.left, bar.top, bar.width, bar.height).size();
+    QTest::newRow("frame") << art->frame->corner() << ":/pictures/frame-shown.jpg" << QSize();
+    QTest::newRow("display") << art->display->stretchedCopy() << ":/pictures/display-shown.jpg" << QSize();
+    QTest::newRow("normal face") << art->faceNormal << ":/buttons/normal.jpg" << QSize();
+    QTest::newRow("pressed face") << art->facePressed << ":/buttons/pressed.jpg" << QSize();
+    QTest::newRow("face as the bar shows it") << art->faceShown << ":/buttons/normal.jpg" << face;
+    QTest::newRow("hand") << art->hand << ":/cursors/hand.png" << QSize();
+    const int iconSizes[] = {16, 32, 48};
+    QCOMPARE(art->icon.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString size = QString::number(iconSizes[i]);
+        QTest::newRow(qPrintable("icon " + size)) << art->icon[i] << ":/icons/tobble-" + size + ".png" << QSize();
+    }
+}
+
+void TestForm1::shippedArtIsItsSourcesAsShown()
+{
+    QFETCH(QImage, shipped);
+    QFETCH(QString, source);
+    QFETCH(QSize, shown);
+    QImage decoded(source);
+    QVERIFY(!decoded.isNull());
+    if (shown.isValid())
+        decoded = decoded.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(shipped.format(), decoded.format());
+    QCOMPARE(shipped.size(), decoded.size());
+    QCOMPARE(shipped, decoded);
 }
 
 void TestForm1::tabOrder()

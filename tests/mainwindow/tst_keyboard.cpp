@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tobble;
@@ -78,6 +79,14 @@ QAccessibleInterface* accessible(QWidget* w)
     return QAccessible::queryAccessibleInterface(w);
 }
 
+// The name tile `index` should carry where it stands now (the gap named as the gap).
+QString nameOfTile(const Form1& f, int16_t index)
+{
+    const GridPos cell = index == 15 ? f.game().board().EmptyPos : f.game().board().cellOf(index);
+    return index == 15 ? QStringLiteral("The gap, row %1, column %2").arg(cell.Row).arg(cell.Col)
+                       : QStringLiteral("Tile %1, row %2, column %3").arg(index + 1).arg(cell.Row).arg(cell.Col);
+}
+
 void activate(QWidget* w)
 {
     QApplication::setActiveWindow(w);
@@ -105,6 +114,8 @@ private slots:
     void letterKeysFromTextBoxes_data();
     void letterKeysFromTextBoxes();
     void tileNamesAndPressAction();
+    void tilesNamedBeforeAnythingAsks_data();
+    void tilesNamedBeforeAnythingAsks();
     void pressIsReported();
     void commandButtonsForAssistiveTechnology();
     void hiddenBoxIsNotAnnouncedAsThere();
@@ -487,11 +498,7 @@ void TestKeyboard::tileNamesAndPressAction()
         QAccessibleInterface* a = accessible(f.Cmd(i));
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::Button);
-        const GridPos cell = i == 15 ? f.game().board().EmptyPos : f.game().board().cellOf(i);
-        const QString expected = i == 15
-            ? QStringLiteral("The gap, row %1, column %2").arg(cell.Row).arg(cell.Col)
-            : QStringLiteral("Tile %1, row %2, column %3").arg(i + 1).arg(cell.Row).arg(cell.Col);
-        QCOMPARE(a->text(QAccessible::Name), expected);
+        QCOMPARE(a->text(QAccessible::Name), nameOfTile(f, i));
         QVERIFY(a->actionInterface());
         QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
@@ -512,6 +519,37 @@ void TestKeyboard::tileNamesAndPressAction()
         }
     }
     QVERIFY(moved > 0);
+}
+
+void TestKeyboard::tilesNamedBeforeAnythingAsks_data()
+{
+    QTest::addColumn<QString>("first");  // what comes first after the window opens
+    QTest::newRow("the first frame") << "frame";
+    QTest::newRow("a key, before the first frame") << "key";
+    QTest::newRow("a screen reader starts listening") << "reader";
+}
+
+// The window opens with its tiles' names to come: they are given once the first frame is on
+// screen, and sooner when a key is on its way to the board or a screen reader starts listening,
+// so that whatever asks first finds every tile named by its number and place.
+void TestKeyboard::tilesNamedBeforeAnythingAsks()
+{
+    QFETCH(QString, first);
+    GameFixture g;
+    Form1& f = *g.form;
+    QSignalSpy shown(&f, &Form1::firstFrameShown);
+    if (first == QLatin1String("frame")) {
+        QVERIFY(shown.wait(5000));
+    } else if (first == QLatin1String("key")) {
+        QTest::keyClick(&f, Qt::Key_Up);
+        QCOMPARE(shown.count(), 0);
+    } else {
+        QAccessible::setActive(true);
+        QAccessible::setActive(false);
+        QCOMPARE(shown.count(), 0);
+    }
+    for (int16_t i = 0; i < 16; ++i)
+        QCOMPARE(accessible(f.Cmd(i))->text(QAccessible::Name), nameOfTile(f, i));
 }
 
 void TestKeyboard::pressIsReported()

@@ -149,7 +149,6 @@ private slots:
 void TestLanguages::initTestCase()
 {
     tobbleInitResources();
-    installFontSubstitutions();
     QApplication::setFont(dialogFont());
     QVERIFY2(!languagesToTest().isEmpty(), "no language to test");
 }

@@ -73,7 +73,6 @@ private:
 void TestThaiTexts::initTestCase()
 {
     tobbleInitResources();
-    installFontSubstitutions();
     QApplication::setFont(dialogFont());
     QVERIFY(loadTranslation(m_thai, QLocale(QLocale::Thai, QLocale::Thailand)));
     QCoreApplication::installTranslator(&m_thai);

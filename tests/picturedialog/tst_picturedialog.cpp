@@ -259,7 +259,6 @@ private:
 void tst_PictureDialog::initTestCase()
 {
     tobbleInitResources();
-    installFontSubstitutions();
 }
 
 void tst_PictureDialog::init()
@@ -373,7 +372,8 @@ void tst_PictureDialog::captionsAndFonts()
         QCOMPARE(label->text(), caption);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         QCOMPARE(button->text(), caption);
-    QCOMPARE(control->font().family(), family);
+    // The layout's font, asked for as the installed font that stands in for it.
+    QCOMPARE(control->font().family(), installedFamily(family));
     QCOMPARE(control->font().pointSizeF(), points);
     QCOMPARE(control->font().bold(), bold);
 }

@@ -283,6 +283,18 @@ void TestPlatform::soundPlayerLoadsAtFirstSound()
     quiet.setEventSoundsEnabled(false);
     QCOMPARE(quiet.playAsync(QFINDTESTDATA("../../resources/sounds/yipee.wav")), qint64(0));
     QVERIFY(!quiet.playerLoaded());
+    // The switch asked as the first sound comes (its answer not in yet at start): the answer
+    // silences that very sound; it is asked once.
+    QtSound asking(QStringLiteral(TOBBLE_SOUND_PLAYER));
+    int asked = 0;
+    asking.setBeforeFirstSound([&] {
+        ++asked;
+        asking.setEventSoundsEnabled(false);
+    });
+    QCOMPARE(asking.playAsync(QFINDTESTDATA("../../resources/sounds/yipee.wav")), qint64(0));
+    QCOMPARE(asking.playAsync(QFINDTESTDATA("../../resources/sounds/yipee.wav")), qint64(0));
+    QCOMPARE(asked, 1);
+    QVERIFY(!asking.playerLoaded());
 
     QtSound missing(dir.filePath("libtobble-sound.so"));
     QCOMPARE(missing.playAsync(QFINDTESTDATA("../../resources/sounds/yipee.wav")), qint64(0));

@@ -47,6 +47,13 @@ std::vector<Tiles> neighbours(const Tiles& t)
 // A position reported among the hardest (80 moves): the search cannot finish it soon.
 Tiles hardPosition() { return {0, 12, 9, 13, 15, 11, 10, 14, 3, 7, 2, 5, 4, 8, 6, 1}; }
 
+// Whether this process maps the file at `path` (its tables are read from the file's pages).
+bool mapsFile(const QString& path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(QFile::encodeName(path) + '\n');
+}
+
 bool solves(const Tiles& start, const std::vector<int>& presses)
 {
     Tiles t = start;
@@ -297,7 +304,8 @@ void TestSolver::badTableFileIsRebuilt_data()
 
 void TestSolver::badTableFileIsRebuilt()
 {
-    // A missing, short or damaged table file is never trusted; loadOrBuild makes and saves good tables.
+    // A missing, short or damaged table file is never trusted (mapped, it is checked all the same,
+    // and let go when refused); loadOrBuild makes and saves good tables.
     QFETCH(QString, damage);
     QFETCH(bool, rebuild);
     QTemporaryDir dir;
@@ -309,6 +317,10 @@ void TestSolver::badTableFileIsRebuilt()
     QVERIFY2(PatternDatabase::load(path.toStdString(), loaded, reason), reason.c_str());
     QCOMPARE(loaded.checksum(), db_.checksum());
     QCOMPARE(QDir(dir.filePath(QStringLiteral("cache"))).entryList(QDir::Files).size(), 1);  // no temp file left
+    // Read from the file's own pages, mapped, which go with the tables.
+    QVERIFY(mapsFile(path));
+    loaded = PatternDatabase();
+    QVERIFY(!mapsFile(path));
 
     QFile file(path);
     if (damage == QLatin1String("missing")) {
@@ -344,6 +356,7 @@ void TestSolver::badTableFileIsRebuilt()
     QVERIFY(!PatternDatabase::load(path.toStdString(), untouched, reason));
     QVERIFY(!reason.empty());
     QVERIFY(untouched.empty());
+    QVERIFY(!mapsFile(path));  // a file refused is not kept mapped
     if (!rebuild)
         return;
     PatternDatabase::CacheReport report;

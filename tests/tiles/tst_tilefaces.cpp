@@ -73,7 +73,6 @@ private slots:
 void TestTileFaces::initTestCase()
 {
     tobbleInitResources();
-    installFontSubstitutions();
 }
 
 // Numbers off: each face is exactly its home square of the frame, shifted by the frame offset.
