@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
+#include <optional>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -78,7 +79,8 @@ void addLanguageRows()
         QTest::newRow(qPrintable(it.key())) << it.value();
 }
 
-// Speaks the row's language while it lives.
+// Speaks the row's language while it lives: the game's translation from `file`, or, for a
+// player's `locale`, the game's and Qt's own as the game loads them at start.
 class Speaking {
 public:
     explicit Speaking(const QString& file)
@@ -86,20 +88,38 @@ public:
         if (file.isEmpty())
             return;
         QVERIFY2(m_translator.load(file), qPrintable(file));
+        speak();
+    }
+    explicit Speaking(const QLocale& locale)
+    {
+        if (!loadTranslation(m_translator, locale))
+            return;
+        m_qtSpeaks = loadQtTranslation(m_qt, m_translator.language());
+        QCoreApplication::installTranslator(&m_qt);
+        speak();
+    }
+    ~Speaking()
+    {
+        QCoreApplication::removeTranslator(&m_qt);
+        QCoreApplication::removeTranslator(&m_translator);
+        fitFontsToLanguage(QString());
+        QApplication::setFont(dialogFont());
+    }
+    // Whether the system had Qt's translation for the language.
+    bool qtSpeaks() const { return m_qtSpeaks; }
+
+private:
+    void speak()
+    {
         QCoreApplication::installTranslator(&m_translator);
         // as the game starts in the language
         fitFontsToLanguage(m_translator.language());
         QApplication::setFont(dialogFont());
     }
-    ~Speaking()
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        fitFontsToLanguage(QString());
-        QApplication::setFont(dialogFont());
-    }
 
-private:
     QTranslator m_translator;
+    QTranslator m_qt;
+    bool m_qtSpeaks = false;
 };
 
 QString fromForm1(const char* text) { return QCoreApplication::translate("Form1", text); }
@@ -376,14 +396,10 @@ void TestLanguages::qtSpeaksTheGamesLanguage()
     QFETCH(QString, cancel);
     QTranslator game;
     QVERIFY(loadTranslation(game, QLocale(locale)));
-    QTranslator qt;
-    const bool qtHasIt = loadQtTranslation(qt, game.language());
-    QCoreApplication::installTranslator(&qt);
+    Speaking speaking{QLocale(locale)};
     QDialogButtonBox box(QDialogButtonBox::Cancel);
-    const QString shown = box.button(QDialogButtonBox::Cancel)->text();
-    QCoreApplication::removeTranslator(&qt);
-    QCOMPARE(qtHasIt, cancel != QLatin1String("Cancel"));
-    QCOMPARE(shown, cancel);
+    QCOMPARE(speaking.qtSpeaks(), cancel != QLatin1String("Cancel"));
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
 }
 
 void TestLanguages::howToPlayNamesKeysAsMenusDo_data()
@@ -400,12 +416,7 @@ void TestLanguages::howToPlayNamesKeysAsMenusDo()
 {
     QFETCH(QString, locale);
     QFETCH(QString, newGame);
-    QTranslator game;
-    QTranslator qt;
-    if (loadTranslation(game, QLocale(locale)) && loadQtTranslation(qt, game.language())) {
-        QCoreApplication::installTranslator(&game);
-        QCoreApplication::installTranslator(&qt);
-    }
+    std::optional<Speaking> speaking{std::in_place, QLocale(locale)};
     GameFixture g;
     g.form->showHowToPlay();
     QWidget* window = topLevel(QStringLiteral("HowToPlay"));
@@ -414,8 +425,7 @@ void TestLanguages::howToPlayNamesKeysAsMenusDo()
     std::unique_ptr<QMenu> menu = g.form->commands().boardMenu();
     const QAction* action = menu->findChild<QAction*>(QStringLiteral("NewGameAction"));
     const QString menuSays = action ? action->shortcut().toString(QKeySequence::NativeText) : QString();
-    QCoreApplication::removeTranslator(&qt);
-    QCoreApplication::removeTranslator(&game);
+    speaking.reset();
     QCOMPARE(menuSays, newGame);
     QVERIFY2(text.contains(QStringLiteral("<b>%1</b>").arg(newGame)), qPrintable(text.right(400)));
 }
