@@ -172,12 +172,17 @@ bool SavedGameFile::write(const SavedGame& game)
             out.append(int(tile));
         return out;
     };
+    // A game played past 32767 moves keeps the newest to undo (and the next to redo, the last of
+    // its list): a file with more would not be read back, and the whole game would be lost.
+    const auto newest = [](const std::vector<int>& moves) {
+        return moves.size() <= std::size_t(INT16_MAX) ? moves : std::vector<int>(moves.end() - INT16_MAX, moves.end());
+    };
     const QJsonObject o{{"format", kFormat},         {"version", kVersion},       {"picture", game.picture},
                         {"showNumber", game.showNumber}, {"hideImage", game.hideImage}, {"tiles", list(game.tiles)},
                         {"hits", game.hits},         {"seconds", game.seconds},   {"hints", game.hints},
-                        {"undos", game.undos},       {"trail", list(game.trail)}, {"difficulty", game.difficulty},
+                        {"undos", game.undos},       {"trail", list(newest(game.trail))}, {"difficulty", game.difficulty},
                         {"shortest", game.shortest}, {"start", game.start ? list(*game.start) : QJsonArray()},
-                        {"redo", list(game.redo)},   {"restarts", game.restarts}, {"redos", game.redos}};
+                        {"redo", list(newest(game.redo))},   {"restarts", game.restarts}, {"redos", game.redos}};
     const KeptFileLock lock(m_path);
     if (!lock.locked()) {
         m_problem = lock.problem();

@@ -12,7 +12,7 @@ namespace tobble {
 // A game in progress as the file keeps it. The board is the solver's form: cells row by row,
 // tile numbers 1..15 and 0 for the gap; the trail lists the tiles the player moved since play
 // began (oldest first), so that undo reaches back as far after a resume as before it, and redo
-// the tiles undone that redo would move again (the next first). A file kept before deals, restart
+// the tiles undone that redo would move again (the last undone, redo's next, last). A file kept before deals, restart
 // and redo reads as a game as designed with none of them.
 struct SavedGame {
     QString picture;  // as the best times name it: "builtin", "none" or the picture file's path

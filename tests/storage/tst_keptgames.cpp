@@ -1,5 +1,6 @@
 // The game kept between runs, the history of finished games, and records set with hints: files
 // that read back as written, are set aside when damaged, and lose nothing to a second copy.
+#include "game/Game.h"
 #include "storage/BestTimes.h"
 #include "storage/GameHistory.h"
 #include "storage/SavedGame.h"
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace tobble;
 using tobble::testing::write;
@@ -74,6 +76,7 @@ private slots:
     void savedGameReadsBack_data();
     void savedGameReadsBack();
     void earlierSavedGameReadsAsItWas();
+    void longGameKeptAndResumed();
     void savedGameRefused_data();
     void savedGameRefused();
     void historyOfTwoCopiesLosesNoGame();
@@ -104,6 +107,36 @@ void TestKeptGames::savedGameReadsBack()
     QVERIFY(*back == game);
     file.remove();
     QVERIFY(!QFileInfo::exists(file.path()));
+}
+
+// Fault: a game played past 32767 moves was written whole, then set aside when read: lost. It is
+// kept with its newest moves to undo, and resumes.
+void TestKeptGames::longGameKeptAndResumed()
+{
+    SavedGame game = sampleGame();
+    game.tiles = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 15};
+    game.hits = 32767;                          // where the hits stop
+    game.trail.assign(40000, 15);               // tile 15 across the gap and back, 20,000 times
+    game.trail.insert(game.trail.begin(), 11);  // the oldest move, which gives way
+    game.redo.assign(40001, 15);
+    QTemporaryDir dir;
+    SavedGameFile file(SavedGameFile::pathBeside(dir.filePath(QStringLiteral("settings.ini"))));
+    QVERIFY2(file.write(game), qPrintable(file.problem()));
+    const std::optional<SavedGame> back = SavedGameFile(file.path()).read();
+    QVERIFY2(back.has_value(), qPrintable(file.setAsidePath()));
+    QCOMPARE(int(back->trail.size()), 32767);
+    QVERIFY(std::all_of(back->trail.begin(), back->trail.end(), [](int t) { return t == 15; }));
+    QCOMPARE(int(back->redo.size()), 32767);
+    SavedPlay play;
+    std::copy(back->tiles.begin(), back->tiles.end(), play.tiles.begin());
+    play.hits = back->hits;
+    play.seconds = back->seconds;
+    play.trail = back->trail;
+    play.redo = back->redo;
+    std::string problem;
+    const std::optional<Game> resumed = Game::resumed(play, 100.0f, problem);
+    QVERIFY2(resumed.has_value(), problem.c_str());
+    QVERIFY(resumed->canUndo());
 }
 
 // A game kept before deals, restart and redo comes back as it was, as designed, with nothing to
