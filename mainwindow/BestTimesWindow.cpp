@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -152,38 +153,47 @@ void BestTimesWindow::show()
     }
     if (!m_window->isVisible())
         m_host.pauseForWindow(m_window);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    // Filled when the records answer: the window never waits for the disk.
+    const int asked = ++m_rowsAsked;
+    m_records.fetchRows([this, asked, window = QPointer<QDialog>(m_window)](std::vector<records::Row> rows) {
+        if (!window || asked != m_rowsAsked)
+            return;
+        fill(rows);
+        m_records.tellTroubleOnce();  // what opening the records found
+    });
+}
+
+void BestTimesWindow::fill(const std::vector<records::Row>& rows)
+{
     // Every picture and difficulty with a record or a game in the history: the designed games' row
     // first, then the picture's deals from the easiest.
-    std::map<std::pair<QString, int>, bool> pictures;
-    for (int difficulty : m_records.bestTimes().difficulties())
-        for (const auto& entry : m_records.bestTimes().records(difficulty))
-            pictures[{entry.first, difficulty}] = true;
-    for (const GameHistory::Game& g : m_records.history().games())
-        pictures[{g.picture, g.difficulty}] = true;
     const QSignalBlocker quiet(m_table);
     m_table->clearContents();
-    m_table->setRowCount(pictures.empty() ? 1 : int(pictures.size()));
+    m_table->setRowCount(rows.empty() ? 1 : int(rows.size()));
     m_rowPictures.clear();
     m_rowDifficulties.clear();
-    if (pictures.empty())
+    if (rows.empty())
         setRow(m_table, 0, {tr("No completed games yet"), QString(), QString(), QString()});
     int row = 0, current = 0;
-    for (const auto& entry : pictures) {
-        const auto& [picture, difficulty] = entry.first;
-        const auto& all = m_records.bestTimes().records(difficulty);
-        const auto& plain = m_records.bestTimes().recordsWithoutHints(difficulty);
+    const QString playing = m_records.currentPicture();
+    for (const records::Row& entry : rows) {
+        const QString& picture = entry.picture;
+        const int difficulty = entry.difficulty;
         const QString name = difficulty == kDesignedDeal ? pictureName(picture)
                                                          : tr("%1, %2").arg(pictureName(picture), difficultyName(difficulty));
         QStringList cells{name, QString(), QString(), QString()};
-        if (auto it = all.find(picture); it != all.end()) {
-            cells[1] = timeText(it->second.seconds, it->second.timeWithHints);
-            cells[2] = hitsText(it->second.hits, it->second.hitsWithHints);
+        if (entry.all) {
+            cells[1] = timeText(entry.all->seconds, entry.all->timeWithHints);
+            cells[2] = hitsText(entry.all->hits, entry.all->hitsWithHints);
         }
-        if (auto it = plain.find(picture); it != plain.end())
-            cells[3] = tr("%1 s, %2 hits").arg(formatHundredths(it->second.seconds)).arg(it->second.hits);
+        if (entry.withoutHints)
+            cells[3] = tr("%1 s, %2 hits").arg(formatHundredths(entry.withoutHints->seconds)).arg(entry.withoutHints->hits);
         setRow(m_table, row, cells);
         m_table->item(row, 0)->setToolTip(picture);
-        if (picture == m_records.currentPicture() && difficulty == m_host.game().difficulty())
+        if (picture == playing && difficulty == m_host.game().difficulty())
             current = row;
         m_rowPictures << picture;
         m_rowDifficulties << difficulty;
@@ -192,9 +202,6 @@ void BestTimesWindow::show()
     m_table->selectRow(current);
     showPictureGames(current);
     fitColumns();
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
 }
 
 void BestTimesWindow::showPictureGames(int row)
@@ -202,14 +209,22 @@ void BestTimesWindow::showPictureGames(int row)
     const bool any = row >= 0 && row < int(m_rowPictures.size());
     const QString picture = any ? m_rowPictures[row] : QString();
     // The games of that picture at that difficulty: a deal's times are not the designed games'.
-    std::vector<GameHistory::Game> games = m_records.history().gamesOf(picture);
     const int difficulty = any ? m_rowDifficulties[row] : kDesignedDeal;
-    games.erase(std::remove_if(games.begin(), games.end(), [difficulty](const GameHistory::Game& g) {
-                    return g.difficulty != difficulty;
-                }),
-                games.end());
+    const int asked = ++m_gamesAsked;
+    const auto show = [this, asked, picture, window = QPointer<QDialog>(m_window)](std::vector<records::Game> games) {
+        if (window && asked == m_gamesAsked)
+            fillGames(picture, games);
+    };
+    if (picture.isEmpty())
+        show({});
+    else
+        m_records.fetchGames(picture, difficulty, show);
+}
+
+void BestTimesWindow::fillGames(const QString& picture, const std::vector<records::Game>& games)
+{
     std::vector<TimesPlot::Point> points;
-    for (const GameHistory::Game& g : games)
+    for (const records::Game& g : games)
         points.push_back({g.seconds, g.hints > 0});
     m_plot->setGames(points, picture.isEmpty() ? tr("Your times will be drawn here, game by game.")
                                                : tr("No games of this picture in the history yet."));
@@ -217,12 +232,13 @@ void BestTimesWindow::showPictureGames(int row)
     m_recent->clearContents();
     m_recent->setRowCount(shown);
     for (int r = 0; r < shown; ++r) {
-        const GameHistory::Game& g = games[games.size() - 1 - std::size_t(r)];  // newest first
+        const records::Game& g = games[games.size() - 1 - std::size_t(r)];  // newest first
         setRow(m_recent, r,
                {QLocale().toString(g.finished.toLocalTime(), QLocale::ShortFormat), tr("%1 s").arg(formatHundredths(g.seconds)),
                 QString::number(g.hits), g.shortest > 0 ? QString::number(g.shortest) : QString(),
                 QString::number(g.hints), QString::number(g.undos)});
     }
+    fitColumns();
 }
 
 }  // namespace tobble

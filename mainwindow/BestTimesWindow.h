@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <vector>
+
+#include "storage/RecordsDatabase.h"
 
 class QTableWidget;
 
@@ -31,8 +34,11 @@ public:
 private:
     void build();
     void fitColumns();
-    // The plot and the recent games of the picture in row `row` of the records.
+    // The rows of the records as the database answered them.
+    void fill(const std::vector<records::Row>& rows);
+    // The plot and the recent games of the picture in row `row` of the records, when they come.
     void showPictureGames(int row);
+    void fillGames(const QString& picture, const std::vector<records::Game>& games);
 
     BoardHost& m_host;
     GameRecords& m_records;
@@ -42,6 +48,8 @@ private:
     QTableWidget* m_recent = nullptr;
     QStringList m_rowPictures;  // the picture of each row of the records
     QList<int> m_rowDifficulties;  // and its difficulty (0: as designed)
+    int m_rowsAsked = 0;   // only the latest answer is shown
+    int m_gamesAsked = 0;
 };
 
 }  // namespace tobble

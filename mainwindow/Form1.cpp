@@ -128,6 +128,8 @@ Form1::Form1(Form1Services services, QWidget* parent)
     qApp->installEventFilter(this);
     m_hint = std::make_unique<HintController>(*this, m_services.timers);
     m_records = std::make_unique<GameRecords>(*this, m_services.messages, m_services.settings.filePath(settings::kApp));
+    // The records are opened on their own thread once the window is on screen.
+    connect(this, &Form1::firstFrameShown, this, [this] { m_records->open(); }, Qt::SingleShotConnection);
     m_bestTimes = std::make_unique<BestTimesWindow>(*this, *m_records);
     m_commands = std::make_unique<WindowCommands>(*this, *m_hint, *m_bestTimes);
     createPlayExtras();

@@ -34,6 +34,8 @@ qint64 playedAt(const QJsonValue& v, bool& good)
     return at.isValid() ? at.toMSecsSinceEpoch() : 0;
 }
 
+void keepBetter(BestTimes::Table& ours, const BestTimes::Table& theirs);
+
 // The records of one list in a file whose difficulties run from `lowest` to `highest`; a record
 // without one is of a game as designed. False when one of them cannot be a real game, or not of
 // this file, which makes the file suspect, so that it is kept aside rather than rewritten.
@@ -53,8 +55,9 @@ bool parseList(const QJsonArray& list, int lowest, int highest, Shelves& records
             whole = false;
             continue;
         }
-        records[*difficulty][picture] = BestTimes::Record{seconds, hits, o.value("timeWithHints").toBool(),
-                                                          o.value("hitsWithHints").toBool(), played};
+        // Two records of one picture (a file joined by hand, say) keep the better of each.
+        keepBetter(records[*difficulty], {{picture, BestTimes::Record{seconds, hits, o.value("timeWithHints").toBool(),
+                                                                      o.value("hitsWithHints").toBool(), played}}});
     }
     return whole;
 }
@@ -206,6 +209,23 @@ std::vector<int> BestTimes::difficulties() const
         if (!table.empty())
             out.push_back(difficulty);
     return out;
+}
+
+void BestTimes::readAsItIs(const QString& path, std::map<int, Table>& records, std::map<int, Table>& withoutHints)
+{
+    const struct {
+        QString path;
+        int lowest, highest;
+    } files[] = {{path, deals::kDesigned, deals::kDesigned}, {dealsPathOf(path), deals::kDesigned + 1, deals::kHardest}};
+    for (const auto& file : files) {
+        const UserFileRead read = readUserFile(file.path, Limits().bytes);
+        if (!read.ok())
+            continue;
+        Shelves all, plain;
+        parse(read.bytes, file.lowest, file.highest, all, plain);
+        keepBetter(records, all);
+        keepBetter(withoutHints, plain);
+    }
 }
 
 void BestTimes::readAndMerge(File& file, bool underLock)

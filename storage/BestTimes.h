@@ -72,6 +72,10 @@ public:
     Outcome add(const QString& picture, double seconds, int hits, bool* saved = nullptr, int hints = 0,
                 int difficulty = 0);
 
+    // The records of the file at `path` and of the deals' file beside it, as far as they read, the
+    // files left exactly as they are (what a new records database takes in from them).
+    static void readAsItIs(const QString& path, std::map<int, Table>& records, std::map<int, Table>& withoutHints);
+
     QString path() const { return m_files[0].path; }
     QString dealsPath() const { return m_files[1].path; }
     // Where this run last set a damaged file aside (empty when it did not), and why the last

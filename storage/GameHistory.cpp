@@ -108,6 +108,17 @@ std::vector<GameHistory::Game> GameHistory::gamesOf(const QString& picture) cons
     return out;
 }
 
+std::vector<GameHistory::Game> GameHistory::readAsItIs(const QString& path)
+{
+    // Every game the file holds, even two that look alike but for their deal.
+    std::vector<Game> games;
+    const UserFileRead read = readUserFile(path, Limits().bytes);
+    if (read.ok())
+        parse(read.bytes, games);
+    std::stable_sort(games.begin(), games.end(), [](const Game& a, const Game& b) { return a.finished < b.finished; });
+    return games;
+}
+
 void GameHistory::readAndMerge(bool underLock)
 {
     const KeptFileCheck check = checkKeptFile(m_path, m_limits.bytes, [this](const QByteArray& bytes) {

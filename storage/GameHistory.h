@@ -38,6 +38,10 @@ public:
     // <settings folder>/History.json.
     static QString pathBeside(const QString& settingsFile);
 
+    // The games of the file at `path`, as far as it reads, oldest first, the file left exactly as it
+    // is (what a new records database takes in from it).
+    static std::vector<Game> readAsItIs(const QString& path);
+
     // Oldest first.
     const std::vector<Game>& games() const { return m_games; }
     std::vector<Game> gamesOf(const QString& picture) const;

@@ -145,8 +145,9 @@ void TestContrast::textsStandOut()
             if (!found && top->isVisible())
                 found = top->findChild<QWidget*>(control);
     } else {
-        g.form->records().bestTimes().add(BestTimes::builtInPicture(), 61.25, 140);
+        g.addGame(BestTimes::builtInPicture(), 61.25, 140);
         g.form->bestTimes().show();
+        g.settle();
         if (auto* table = g.form->bestTimes().window()->findChild<QTableWidget*>())
             found = table->viewport();
     }

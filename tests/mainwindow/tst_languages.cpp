@@ -16,7 +16,6 @@
 #include "platform/Language.h"
 #include "resources.h"
 #include "storage/BestTimes.h"
-#include "storage/GameHistory.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TextFit.h"
 
@@ -273,6 +272,7 @@ void TestLanguages::bestTimesFits()
     GameFixture g;
     g.addWidestRecords();
     g.form->bestTimes().show();
+    g.settle();
     QWidget* window = topLevel(QStringLiteral("BestTimesWindow"));
     QVERIFY(window);
     QApplication::processEvents();
@@ -329,6 +329,7 @@ void TestLanguages::everyLetterHasAGlyph()
     GameFixture g;
     g.addWidestRecords();
     g.form->bestTimes().show();
+    g.settle();
     g.form->showHowToPlay();
     std::unique_ptr<QMenu> menu = g.form->commands().boardMenu();
     Form2Window dialog;

@@ -208,9 +208,10 @@ void TestPlayerHelp::dealIsExactlyItsDifficulty()
 
     finish(game);
     game.messages.answer(MsgOk);
-    QVERIFY(game.form->records().bestTimes().records(0).empty());
-    QCOMPARE(int(game.form->records().bestTimes().records(moves).size()), 1);
-    const GameHistory::Game last = game.form->records().history().games().back();
+    game.settle();
+    QVERIFY(game.recordsFile().records(0).empty());
+    QCOMPARE(int(game.recordsFile().records(moves).size()), 1);
+    const records::Game last = game.recordsFile().games().back();
     QCOMPARE(last.difficulty, moves);
     QCOMPARE(last.shortest, moves);
     QCOMPARE(last.hits, moves);
@@ -219,6 +220,7 @@ void TestPlayerHelp::dealIsExactlyItsDifficulty()
 
     // Best times lists the picture at that difficulty, and the game's hits beside the shortest.
     game.form->bestTimes().show();
+    game.settle();
     auto* table = game.form->findChild<QTableWidget*>(QStringLiteral("BestTimesTable"));
     auto* recent = game.form->findChild<QTableWidget*>(QStringLiteral("RecentGames"));
     QVERIFY(table && recent);
@@ -405,27 +407,29 @@ void TestPlayerHelp::recordBeatenIsAnnounced()
 {
     // A finished game that beats its picture's record says so after the completion message.
     GameFixture game;
-    game.form->records().bestTimes().add(BestTimes::builtInPicture(), 9999, 9999);
+    game.addGame(BestTimes::builtInPicture(), 9999, 9999);
     game.newGame(1);
     game.scheduler.advance(12340);
     game.messages.shown.clear();
     finish(game);
+    game.settle();
     QVERIFY(!game.form->game().isOn());
     QCOMPARE(int(game.messages.shown.size()), 2);
     QCOMPARE(game.messages.shown[0].text, QStringLiteral("Tobble say's Puzzle Complete"));
     QVERIFY2(game.messages.shown[1].text.contains(QStringLiteral("new best time")), qPrintable(game.messages.shown[1].text));
     QVERIFY(game.messages.shown[1].text.contains(QStringLiteral("%1 hits").arg(game.form->game().hits())));
-    const auto& record = game.form->records().bestTimes().records().at(BestTimes::builtInPicture());
+    const records::Record record = game.recordsFile().records().at(BestTimes::builtInPicture());
     QCOMPARE(record.hits, int(game.form->game().hits()));
     // the time the clock shows: from the scramble's start, 12.34 s of play after its 3 s
     QCOMPARE(record.seconds, double(elapsedSeconds(game.clock.secondsSinceMidnight(), game.form->game().startTime())));
     QVERIFY(record.seconds > 15 && record.seconds < 16);
 
     // A slower game with more hits is not announced.
-    game.form->records().bestTimes().add(BestTimes::builtInPicture(), 1, 1);
+    game.addGame(BestTimes::builtInPicture(), 1, 1);
     game.newGame(4);
     game.messages.shown.clear();
     finish(game);
+    game.settle();
     QCOMPARE(int(game.messages.shown.size()), 1);
 }
 
@@ -443,7 +447,8 @@ void TestPlayerHelp::recordIsTheClockAtTheWinningPress()
     game.messages.answer(MsgOk, 14000);  // the player reads "Puzzle Complete" for fourteen seconds
     game.press(int16_t(s.presses.back() - 1));
     QVERIFY(!game.form->game().isOn());
-    const auto& record = game.form->records().bestTimes().records().at(BestTimes::builtInPicture());
+    game.settle();
+    const records::Record record = game.recordsFile().records().at(BestTimes::builtInPicture());
     QCOMPARE(record.seconds, atWinningPress);
     QCOMPARE(game.form->game().winningSeconds(), atWinningPress);
     // The window's clock went on under the box, as it does, to its last tick before OK.
@@ -457,16 +462,18 @@ void TestPlayerHelp::bestTimesSurviveRestart()
     GameFixture game;
     game.newGame(5);
     finish(game);
+    game.settle();
     const QString settingsFile = game.settings.filePath(QStringLiteral("V15Uzediz"));
-    const QString path = BestTimes::pathBeside(settingsFile);
+    const QString path = QFileInfo(settingsFile).absolutePath() + QStringLiteral("/Records.db");
     QVERIFY(QFile::exists(path));
-    QVERIFY(path != settingsFile);
     // a second run of the game reads them back
     Form1 second(Form1Services{game.scheduler, game.messages, game.sound, game.clock, game.random, game.stacking,
                                game.settings, game.dialog, QStringLiteral("/game")});
-    const auto& records = second.records().bestTimes().records();
-    QCOMPARE(int(records.size()), 1);
-    QCOMPARE(records.at(BestTimes::builtInPicture()).hits, int(game.form->game().hits()));
+    second.bestTimes().show();
+    second.records().settle();
+    auto* table = second.bestTimes().window()->findChild<QTableWidget*>(QStringLiteral("BestTimesTable"));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 2)->text(), QString::number(game.form->game().hits()));
     // the settings file was never touched by it
     QVERIFY(!QFile::exists(settingsFile) || !QFile(settingsFile).readAll().contains("hits"));
 }
@@ -475,9 +482,10 @@ void TestPlayerHelp::bestTimesWindowLists()
 {
     // The list window shows one line per picture with its best time and fewest hits.
     GameFixture game;
-    game.form->records().bestTimes().add(BestTimes::builtInPicture(), 61.25, 140);
-    game.form->records().bestTimes().add(QStringLiteral("/pictures/cat.jpg"), 99, 77);
+    game.addGame(BestTimes::builtInPicture(), 61.25, 140);
+    game.addGame(QStringLiteral("/pictures/cat.jpg"), 99, 77);
     game.form->bestTimes().show();
+    game.settle();
     QDialog* window = game.form->bestTimes().window();
     QVERIFY(window && window->isVisible());
     auto* table = window->findChild<QTableWidget*>();
@@ -489,13 +497,14 @@ void TestPlayerHelp::bestTimesWindowLists()
     QCOMPARE(rows, (QStringList{"cat.jpg|99.00 s|77", "Built-in picture|61.25 s|140"}));
 }
 
-// A records file the game could not read is set aside and the player is told where, once; so are
-// records that cannot be written.
+// A records database the game could not read is set aside and the player is told where, once; so
+// are records that cannot be written.
 void TestPlayerHelp::recordsTroubleToldOnce()
 {
     GameFixture game;
-    const QString path = BestTimes::pathBeside(game.settings.filePath(QStringLiteral("V15Uzediz")));
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(game.settings.filePath(QStringLiteral("V15Uzediz"))).absolutePath();
+    const QString path = folder + QStringLiteral("/Records.db");
+    QDir().mkpath(folder);
     QFile damaged(path);
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write("{ cut sh");
@@ -504,22 +513,26 @@ void TestPlayerHelp::recordsTroubleToldOnce()
                                game.settings, game.dialog, QStringLiteral("/game")});
     game.messages.shown.clear();
     second.bestTimes().show();
+    second.records().settle();
     QCOMPARE(int(game.messages.shown.size()), 1);
     QVERIFY2(game.messages.shown[0].text.contains(path + QStringLiteral(".damaged")), qPrintable(game.messages.shown[0].text));
     second.bestTimes().window()->close();
     second.bestTimes().show();
+    second.records().settle();
     QCOMPARE(int(game.messages.shown.size()), 1);
 
     // the folder goes: the next record cannot be written, and the player hears it once
-    QFile::remove(path);
-    QDir(QFileInfo(path).absolutePath()).removeRecursively();
-    QFile blocker(QFileInfo(path).absolutePath());
+    QDir(folder).removeRecursively();
+    QFile blocker(folder);
     QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder was
     blocker.close();
     second.records().gameCompleted(40, 70.0);
+    second.records().settle();
     QCOMPARE(int(game.messages.shown.size()), 2);
-    QVERIFY(game.messages.shown[1].text.startsWith(QStringLiteral("Your best times cannot be kept")));
+    QVERIFY2(game.messages.shown[1].text.startsWith(QStringLiteral("Your best times cannot be kept")),
+             qPrintable(game.messages.shown[1].text));
     second.records().gameCompleted(50, 80.0);  // no record, and nothing more said
+    second.records().settle();
     QCOMPARE(int(game.messages.shown.size()), 2);
 }
 

@@ -10,7 +10,6 @@
 #include "platform/Language.h"
 #include "resources.h"
 #include "storage/BestTimes.h"
-#include "storage/GameHistory.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TextFit.h"
 
@@ -76,6 +75,8 @@ void TestThaiTexts::initTestCase()
     QApplication::setFont(dialogFont());
     QVERIFY(loadTranslation(m_thai, QLocale(QLocale::Thai, QLocale::Thailand)));
     QCoreApplication::installTranslator(&m_thai);
+    // A Thai player's dates and figures are Thai too.
+    QLocale::setDefault(QLocale(QLocale::Thai, QLocale::Thailand));
 }
 
 void TestThaiTexts::thaiPlayerGetsThai()
@@ -208,8 +209,9 @@ QStringList englishLeftIn(const QStringList& texts)
 void TestThaiTexts::everyTextIsThai()
 {
     GameFixture g;
-    g.form->records().bestTimes().add(BestTimes::builtInPicture(), 12.5, 40);
+    g.addGame(BestTimes::builtInPicture(), 12.5, 40);
     g.form->bestTimes().show();
+    g.settle();
     g.form->showHowToPlay();
     std::unique_ptr<QMenu> menu = g.form->commands().boardMenu();
     QStringList texts = textsOf(g.form.get()) + textsOf(menu.get());
@@ -230,6 +232,7 @@ void TestThaiTexts::bestTimesFits()
     GameFixture g;
     g.addWidestRecords();
     g.form->bestTimes().show();
+    g.settle();
     QWidget* window = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("BestTimesWindow"))

@@ -18,15 +18,10 @@
 #include <vector>
 
 using namespace tobble;
+using tobble::testing::contentOf;
 using tobble::testing::write;
 
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 

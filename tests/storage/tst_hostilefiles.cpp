@@ -24,15 +24,10 @@
 #include <sys/stat.h>
 
 using namespace tobble;
+using tobble::testing::contentOf;
 using tobble::testing::write;
 
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A picture path of `length` characters, told apart by its number.
 QString longPath(int n, int length)

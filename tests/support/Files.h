@@ -16,4 +16,11 @@ inline void write(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// The whole of `path`; empty when it cannot be read.
+inline QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace tobble::testing

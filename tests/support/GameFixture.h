@@ -4,7 +4,7 @@
 #include "mainwindow/Form1.h"
 #include "mainwindow/GameRecords.h"
 #include "storage/BestTimes.h"
-#include "storage/GameHistory.h"
+#include "storage/RecordsDatabase.h"
 #include "storage/SettingsStore.h"
 #include "tests/support/Doubles.h"
 #include "tests/support/ManualScheduler.h"
@@ -44,16 +44,32 @@ struct GameFixture {
         form->arrangeGame(Game(state), arrowKeysPlay.value_or(form->session().arrowKeysPlay()));
     }
 
+    // The records database as another copy of the game sees it: what a test writes there the
+    // window reads when it next asks.
+    RecordsDatabase& recordsFile()
+    {
+        if (!records)
+            records = std::make_unique<RecordsDatabase>(form->records().folder());
+        return *records;
+    }
+
+    // A finished game of `picture`, kept as another copy of the game would keep it.
+    void addGame(const QString& picture, double seconds, int hits, int hints = 0, int difficulty = 0, int undos = 0,
+                 const QDateTime& finished = QDateTime::currentDateTimeUtc())
+    {
+        recordsFile().add(records::Game{picture, seconds, hits, finished, hints, undos, difficulty});
+    }
+
+    // Waits for the window's requests to the records and hands it their answers.
+    void settle() { form->records().settle(); }
+
     // Twelve finished games of the built-in picture whose figures are the widest the records show:
     // the best time and the fewest hits set with hints, and another record without them.
     void addWidestRecords()
     {
-        for (int n = 0; n < 12; ++n) {
-            const int hints = n < 2 ? 1 : 0;
-            form->records().history().add(GameHistory::Game{BestTimes::builtInPicture(), 99.5 - n * 3, 1000 - n,
-                                                            QDateTime::currentDateTimeUtc().addSecs(n), hints, n % 3});
-            form->records().bestTimes().add(BestTimes::builtInPicture(), 99.5 - (11 - n) * 3, 1000 - (11 - n), nullptr, hints);
-        }
+        for (int n = 0; n < 12; ++n)
+            addGame(BestTimes::builtInPicture(), 99.5 - (11 - n) * 3, 1000 - (11 - n), n < 2 ? 1 : 0, 0, n % 3,
+                    QDateTime::currentDateTimeUtc().addSecs(n));
     }
 
     // Presses a tile with the left button, as a player would.
@@ -69,6 +85,7 @@ struct GameFixture {
     SettingsStore settings;
     ScriptedPictureDialog dialog{&scheduler};
     std::unique_ptr<Form1> form;
+    std::unique_ptr<RecordsDatabase> records;
 };
 
 }  // namespace tobble::testing
