@@ -5,6 +5,7 @@
 #include "solver/Solver.h"
 #include "storage/SolverTables.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -24,10 +25,12 @@ namespace {
 constexpr double kDefaultBudgetSeconds = 10;
 constexpr double kMaxBudgetSeconds = 24 * 3600;
 
-// Reads "--budget SECONDS" or "--budget=SECONDS"; false with a message for a bad value.
-bool readBudget(int argc, char* argv[], double& seconds, std::string& error)
+// Reads "--budget SECONDS" or "--budget=SECONDS" into whole milliseconds, the solver's unit: a
+// budget under a millisecond is one (none would mean no limit at all). False with a message for a
+// bad value.
+bool readBudget(int argc, char* argv[], std::chrono::milliseconds& budget, std::string& error)
 {
-    seconds = kDefaultBudgetSeconds;
+    double seconds = kDefaultBudgetSeconds;
     for (int i = 1; i < argc; ++i) {
         const char* value = nullptr;
         if (std::strcmp(argv[i], "--budget") == 0) {
@@ -50,7 +53,13 @@ bool readBudget(int argc, char* argv[], double& seconds, std::string& error)
         }
         seconds = read;
     }
+    budget = std::chrono::milliseconds(std::max(1LL, std::llround(seconds * 1000)));
     return true;
+}
+
+double inSeconds(std::chrono::milliseconds time)
+{
+    return double(time.count()) / 1000;
 }
 
 // The tables made with the game, else those in the cache, else made now and kept there. Empty
@@ -156,9 +165,9 @@ int runSolveCommand(int argc, char* argv[])
     if (!asked)
         return -1;
 
-    double budgetSeconds = 0;
+    std::chrono::milliseconds budget{};
     std::string budgetError;
-    if (!readBudget(argc, argv, budgetSeconds, budgetError)) {
+    if (!readBudget(argc, argv, budget, budgetError)) {
         std::fprintf(stderr, "tobble-puzzle: %s\n", budgetError.c_str());
         return 2;
     }
@@ -171,18 +180,17 @@ int runSolveCommand(int argc, char* argv[])
     const solver::PatternDatabase tables = solverTables();
     if (tables.empty())
         return 1;
-    const auto budget = std::chrono::milliseconds(static_cast<long long>(budgetSeconds * 1000));
     const solver::Solution solution = solver::solve(tables, tiles, {budget, nullptr, nullptr});
     if (!solution.found) {
         std::fprintf(stderr, "tobble-puzzle: no solution found within %g seconds (a longer --budget may find one)\n",
-                     budgetSeconds);
+                     inSeconds(budget));
         return 1;
     }
     if (solution.optimal)
         std::printf("Optimal length: %zu\n", solution.presses.size());
     else
         std::printf("Length: %zu, not proven shortest within %g seconds (no solution is shorter than %d)\n",
-                    solution.presses.size(), budgetSeconds, solution.lowerBound);
+                    solution.presses.size(), inSeconds(budget), solution.lowerBound);
     std::printf("Tiles to press:");
     for (int tile : solution.presses)
         std::printf(" %d", tile);
