@@ -7,7 +7,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QUrl>
+#include <QVariant>
 #include <QWidget>
+#include <QtNumeric>
+
+#include <limits>
 
 namespace tobble {
 
@@ -40,6 +44,32 @@ QDBusMessage busCall(const QString& method, const QVariantList& arguments)
 }
 
 }  // namespace
+
+AskedAt askedAtIsTimely(const QVariant& askedAt, qint64 nowMs)
+{
+    // A whole number of milliseconds, as a start sends it; a text or a fraction is no time.
+    qint64 at = 0;
+    switch (askedAt.metaType().id()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        at = askedAt.toLongLong();
+        break;
+    case QMetaType::ULongLong:
+        if (askedAt.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            return AskedAt::NoTime;
+        at = askedAt.toLongLong();
+        break;
+    default:
+        return AskedAt::NoTime;
+    }
+    // Every program of the machine reads the same clock: a start cannot have asked after now.
+    if (at > nowMs)
+        return AskedAt::NoTime;
+    // nowMs - at without overflow: a time as long ago as INT64_MIN is long past the wait.
+    qint64 waited = 0;
+    return qSubOverflow(nowMs, at, &waited) || waited > kHandOverAnswerMs ? AskedAt::TooLate : AskedAt::InTime;
+}
 
 QString runningGamePath(const QString& appId)
 {
@@ -107,9 +137,19 @@ void RunningGame::Open(const QStringList& uris, const QVariantMap& platformData)
         sendErrorReply(QDBusError::Failed, QStringLiteral("The game is ending."));
         return;
     }
-    if (platformData.contains(kAskedAt) && monotonicMs() - platformData.value(kAskedAt).toLongLong() > kHandOverAnswerMs) {
-        sendErrorReply(QDBusError::TimedOut, QStringLiteral("Too late: the start that asked has opened a window of its own."));
-        return;
+    if (platformData.contains(kAskedAt)) {
+        switch (askedAtIsTimely(platformData.value(kAskedAt), monotonicMs())) {
+        case AskedAt::InTime:
+            break;
+        case AskedAt::TooLate:
+            sendErrorReply(
+                QDBusError::TimedOut, QStringLiteral("Too late: the start that asked has opened a window of its own."));
+            return;
+        case AskedAt::NoTime:
+            sendErrorReply(QDBusError::InvalidArgs,
+                QStringLiteral("%1 is no time of this computer's monotonic clock that has passed.").arg(kAskedAt));
+            return;
+        }
     }
     const QUrl file = uris.size() == 1 ? QUrl(uris.constFirst()) : QUrl();
     if (!file.isLocalFile()) {
