@@ -4,8 +4,10 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -34,6 +36,39 @@ qint64 monotonicMs()
     QElapsedTimer clock;
     clock.start();
     return clock.msecsSinceReference();
+}
+
+// The local path a picture's URI names, or why it names none: a file URI with an absolute path,
+// on no host or on this computer (the name "localhost" or its own). A relative one ("file:photo.jpg")
+// would be opened beside wherever this game was started and kept so; another computer's file is
+// not this computer's under the same path.
+QString localPath(const QString& uri, QString& problem)
+{
+    const QUrl url(uri);
+    if (!url.isValid() || !url.isLocalFile()) {
+        problem = QStringLiteral("The game opens one picture file of this computer.");
+        return {};
+    }
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0
+        && host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0) {
+        problem = QStringLiteral("%1 is a file of another computer (%2): the game opens picture files of this one.")
+                      .arg(uri, host);
+        return {};
+    }
+    // The path as it is, not toLocalFile(): that names a host's file "//host/path".
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || path.contains(QChar::Null)) {
+        problem = QStringLiteral("%1 names no file.").arg(uri);
+        return {};
+    }
+    if (!QDir::isAbsolutePath(path)) {
+        problem = QStringLiteral("%1 names no absolute path: the game opens a picture file by its whole path, "
+                                 "as file:///home/...")
+                      .arg(uri);
+        return {};
+    }
+    return path;
 }
 
 QDBusMessage busCall(const QString& method, const QVariantList& arguments)
@@ -151,15 +186,20 @@ void RunningGame::Open(const QStringList& uris, const QVariantMap& platformData)
             return;
         }
     }
-    const QUrl file = uris.size() == 1 ? QUrl(uris.constFirst()) : QUrl();
-    if (!file.isLocalFile()) {
+    if (uris.size() != 1) {
         sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("The game opens one picture file of this computer."));
+        return;
+    }
+    QString problem;
+    const QString path = localPath(uris.constFirst(), problem);
+    if (path.isEmpty()) {
+        sendErrorReply(QDBusError::InvalidArgs, problem);
         return;
     }
     raise(platformData);
     // After the answer has gone back: opening may show a box and wait for the player.
     QMetaObject::invokeMethod(
-        this, [this, path = file.toLocalFile()] { m_open(path); }, Qt::QueuedConnection);
+        this, [this, path] { m_open(path); }, Qt::QueuedConnection);
 }
 
 void RunningGame::raise(const QVariantMap& platformData)

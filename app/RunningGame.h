@@ -35,7 +35,8 @@ QString runningGamePath(const QString& appId);
 // `answerMs`: then this start opens its own window.
 bool handPictureToRunningGame(const QString& appId, const QString& path, int answerMs = kHandOverAnswerMs);
 
-// The running game's side: org.freedesktop.Application's Open (one local picture file) and Activate.
+// The running game's side: org.freedesktop.Application's Open (one picture file of this computer,
+// a file URI with its whole path) and Activate.
 class RunningGame : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")

@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QElapsedTimer>
+#include <QSysInfo>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
@@ -91,6 +92,8 @@ private slots:
     void initTestCase();
     void answers_data();
     void answers();
+    void pictureUris_data();
+    void pictureUris();
     void askedAt_data();
     void askedAt();
     void askedAtIsTimely_data();
@@ -143,6 +146,51 @@ void TestRunningGame::answers()
     QCOMPARE(answer.error, error);
     QCOMPARE(answer.opened, opens ? QStringList{kPicture} : QStringList{});
     QCOMPARE(answer.minimised, !error.isEmpty());
+    QVERIFY(answer.nameGivenUp);
+}
+
+void TestRunningGame::pictureUris_data()
+{
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("opens");  // the path opened; empty: refused, and the reply says why
+    QTest::addColumn<QString>("says");   // a part of the refusal's message
+    const QString host = QSysInfo::machineHostName();
+    QTest::newRow("absolute") << "file:///home/player/sea.png" << "/home/player/sea.png" << "";
+    QTest::newRow("absolute, percent-encoded") << fileUri(kPicture) << kPicture << "";
+    QTest::newRow("an encoded slash is a slash") << "file:///home/player%2Fsea.png" << "/home/player/sea.png" << "";
+    QTest::newRow("no authority, one slash") << "file:/home/player/sea.png" << "/home/player/sea.png" << "";
+    QTest::newRow("localhost") << "file://localhost/home/player/sea.png" << "/home/player/sea.png" << "";
+    QTest::newRow("LOCALHOST") << "file://LOCALHOST/home/player/sea.png" << "/home/player/sea.png" << "";
+    if (!host.isEmpty())
+        QTest::newRow("this computer's name") << "file://" + host + "/home/player/sea.png" << "/home/player/sea.png"
+                                              << "";
+    // Fault: these were opened beside wherever the game had been started, and kept so.
+    QTest::newRow("relative") << "file:photo.jpg" << "" << "file:photo.jpg names no absolute path";
+    QTest::newRow("relative, up a folder") << "file:../photo.jpg" << "" << "names no absolute path";
+    QTest::newRow("relative, percent-encoded") << "file:ภาพ%20%231.png" << "" << "names no absolute path";
+    // Fault: another computer's file was opened as "//host/path", this computer's "/host/path".
+    QTest::newRow("foreign host") << "file://otherbox.example/home/player/sea.png" << ""
+                                  << "a file of another computer (otherbox.example)";
+    QTest::newRow("foreign host, no path") << "file://otherbox.example" << "" << "another computer";
+    QTest::newRow("empty, with authority") << "file://" << "" << "file:// names no file";
+    QTest::newRow("empty") << "file:" << "" << "file: names no file";
+    QTest::newRow("a folder") << "file:///home/player/" << "" << "names no file";
+    QTest::newRow("a nul in the name") << "file:///home/player/sea.png%00.txt" << "" << "names no file";
+    QTest::newRow("nothing") << "" << "" << "one picture file of this computer";
+    QTest::newRow("a path, not a URI") << "/home/player/sea.png" << "" << "one picture file of this computer";
+}
+
+// A picture is taken only as a whole path of this computer; anything else is refused with a reply
+// that says why, and nothing is opened.
+void TestRunningGame::pictureUris()
+{
+    QFETCH(QString, uri);
+    QFETCH(QString, opens);
+    QFETCH(QString, says);
+    const Answer answer = ask(QStringLiteral("Open"), {uri}, {{kAskedAt, monotonicMs()}});
+    QCOMPARE(answer.opened, opens.isEmpty() ? QStringList{} : QStringList{opens});
+    QCOMPARE(answer.error, opens.isEmpty() ? QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs") : QString());
+    QVERIFY2(answer.message.contains(says), qPrintable(answer.message));
     QVERIFY(answer.nameGivenUp);
 }
 
