@@ -47,8 +47,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
                                    QStringLiteral("tiles"));
     const QCommandLineOption budget(QStringLiteral("budget"),
                                     QStringLiteral("With --solve: search at most this long (10 seconds when not "
-                                                   "given), then print the shortest solution found and whether it "
-                                                   "is proven shortest."),
+                                                   "given, a millisecond at least), then print the shortest "
+                                                   "solution found and whether it is proven shortest."),
                                     QStringLiteral("seconds"));
     const QCommandLineOption deal(QStringLiteral("deal"),
                                   QStringLiteral("Print a random board exactly this many moves (1 to 64) from home, "

@@ -4,10 +4,16 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QUrl>
+#include <QVariant>
 #include <QWidget>
+#include <QtNumeric>
+
+#include <limits>
 
 namespace tobble {
 
@@ -32,6 +38,39 @@ qint64 monotonicMs()
     return clock.msecsSinceReference();
 }
 
+// The local path a picture's URI names, or why it names none: a file URI with an absolute path,
+// on no host or on this computer (the name "localhost" or its own). A relative one ("file:photo.jpg")
+// would be opened beside wherever this game was started and kept so; another computer's file is
+// not this computer's under the same path.
+QString localPath(const QString& uri, QString& problem)
+{
+    const QUrl url(uri);
+    if (!url.isValid() || !url.isLocalFile()) {
+        problem = QStringLiteral("The game opens one picture file of this computer.");
+        return {};
+    }
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0
+        && host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0) {
+        problem = QStringLiteral("%1 is a file of another computer (%2): the game opens picture files of this one.")
+                      .arg(uri, host);
+        return {};
+    }
+    // The path as it is, not toLocalFile(): that names a host's file "//host/path".
+    const QString path = url.path(QUrl::FullyDecoded);
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || path.contains(QChar::Null)) {
+        problem = QStringLiteral("%1 names no file.").arg(uri);
+        return {};
+    }
+    if (!QDir::isAbsolutePath(path)) {
+        problem = QStringLiteral("%1 names no absolute path: the game opens a picture file by its whole path, "
+                                 "as file:///home/...")
+                      .arg(uri);
+        return {};
+    }
+    return path;
+}
+
 QDBusMessage busCall(const QString& method, const QVariantList& arguments)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(kBus, kBusPath, kBus, method);
@@ -40,6 +79,32 @@ QDBusMessage busCall(const QString& method, const QVariantList& arguments)
 }
 
 }  // namespace
+
+AskedAt askedAtIsTimely(const QVariant& askedAt, qint64 nowMs)
+{
+    // A whole number of milliseconds, as a start sends it; a text or a fraction is no time.
+    qint64 at = 0;
+    switch (askedAt.metaType().id()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        at = askedAt.toLongLong();
+        break;
+    case QMetaType::ULongLong:
+        if (askedAt.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            return AskedAt::NoTime;
+        at = askedAt.toLongLong();
+        break;
+    default:
+        return AskedAt::NoTime;
+    }
+    // Every program of the machine reads the same clock: a start cannot have asked after now.
+    if (at > nowMs)
+        return AskedAt::NoTime;
+    // nowMs - at without overflow: a time as long ago as INT64_MIN is long past the wait.
+    qint64 waited = 0;
+    return qSubOverflow(nowMs, at, &waited) || waited > kHandOverAnswerMs ? AskedAt::TooLate : AskedAt::InTime;
+}
 
 QString runningGamePath(const QString& appId)
 {
@@ -107,19 +172,34 @@ void RunningGame::Open(const QStringList& uris, const QVariantMap& platformData)
         sendErrorReply(QDBusError::Failed, QStringLiteral("The game is ending."));
         return;
     }
-    if (platformData.contains(kAskedAt) && monotonicMs() - platformData.value(kAskedAt).toLongLong() > kHandOverAnswerMs) {
-        sendErrorReply(QDBusError::TimedOut, QStringLiteral("Too late: the start that asked has opened a window of its own."));
+    if (platformData.contains(kAskedAt)) {
+        switch (askedAtIsTimely(platformData.value(kAskedAt), monotonicMs())) {
+        case AskedAt::InTime:
+            break;
+        case AskedAt::TooLate:
+            sendErrorReply(
+                QDBusError::TimedOut, QStringLiteral("Too late: the start that asked has opened a window of its own."));
+            return;
+        case AskedAt::NoTime:
+            sendErrorReply(QDBusError::InvalidArgs,
+                QStringLiteral("%1 is no time of this computer's monotonic clock that has passed.").arg(kAskedAt));
+            return;
+        }
+    }
+    if (uris.size() != 1) {
+        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("The game opens one picture file of this computer."));
         return;
     }
-    const QUrl file = uris.size() == 1 ? QUrl(uris.constFirst()) : QUrl();
-    if (!file.isLocalFile()) {
-        sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("The game opens one picture file of this computer."));
+    QString problem;
+    const QString path = localPath(uris.constFirst(), problem);
+    if (path.isEmpty()) {
+        sendErrorReply(QDBusError::InvalidArgs, problem);
         return;
     }
     raise(platformData);
     // After the answer has gone back: opening may show a box and wait for the player.
     QMetaObject::invokeMethod(
-        this, [this, path = file.toLocalFile()] { m_open(path); }, Qt::QueuedConnection);
+        this, [this, path] { m_open(path); }, Qt::QueuedConnection);
 }
 
 void RunningGame::raise(const QVariantMap& platformData)

@@ -18,6 +18,13 @@ namespace tobble {
 // How long a start waits for the running game's answer before it opens a window of its own.
 constexpr int kHandOverAnswerMs = 2000;
 
+// Whether a start that asked at `askedAt` (the platform data's io.github.tobble.PuzzleTime.asked-at:
+// the monotonic clock's milliseconds, the same for every program of the machine) is still waiting
+// at `nowMs`, at most kHandOverAnswerMs later, measured without overflow. A time after now, or one
+// that is no whole number, is no time the start can have asked at: refused as well.
+enum class AskedAt { InTime, TooLate, NoTime };
+AskedAt askedAtIsTimely(const QVariant& askedAt, qint64 nowMs);
+
 // The name the running game owns on the session bus (the application id) and the object path it
 // answers on ("/io/github/tobble/PuzzleTime" for "io.github.tobble.PuzzleTime").
 QString runningGamePath(const QString& appId);
@@ -28,7 +35,8 @@ QString runningGamePath(const QString& appId);
 // `answerMs`: then this start opens its own window.
 bool handPictureToRunningGame(const QString& appId, const QString& path, int answerMs = kHandOverAnswerMs);
 
-// The running game's side: org.freedesktop.Application's Open (one local picture file) and Activate.
+// The running game's side: org.freedesktop.Application's Open (one picture file of this computer,
+// a file URI with its whole path) and Activate.
 class RunningGame : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")

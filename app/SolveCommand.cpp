@@ -5,6 +5,7 @@
 #include "solver/Solver.h"
 #include "storage/SolverTables.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -24,10 +25,12 @@ namespace {
 constexpr double kDefaultBudgetSeconds = 10;
 constexpr double kMaxBudgetSeconds = 24 * 3600;
 
-// Reads "--budget SECONDS" or "--budget=SECONDS"; false with a message for a bad value.
-bool readBudget(int argc, char* argv[], double& seconds, std::string& error)
+// Reads "--budget SECONDS" or "--budget=SECONDS" into whole milliseconds, the solver's unit: a
+// budget under a millisecond is one (none would mean no limit at all). False with a message for a
+// bad value.
+bool readBudget(int argc, char* argv[], std::chrono::milliseconds& budget, std::string& error)
 {
-    seconds = kDefaultBudgetSeconds;
+    double seconds = kDefaultBudgetSeconds;
     for (int i = 1; i < argc; ++i) {
         const char* value = nullptr;
         if (std::strcmp(argv[i], "--budget") == 0) {
@@ -50,7 +53,34 @@ bool readBudget(int argc, char* argv[], double& seconds, std::string& error)
         }
         seconds = read;
     }
+    budget = std::chrono::milliseconds(std::max(1LL, std::llround(seconds * 1000)));
     return true;
+}
+
+double inSeconds(std::chrono::milliseconds time)
+{
+    return double(time.count()) / 1000;
+}
+
+// Why the answer is not proven shortest, as the rest of a sentence after "not proven shortest" or
+// "no solution found". The proof has its share of the budget; when the searches after it end
+// before the budget does, saying "within" the whole budget would be untrue.
+std::string whyNotProven(const solver::Solution& solution, std::chrono::milliseconds budget, double tookSeconds)
+{
+    using Fallback = solver::Solution::Fallback;
+    char text[256];
+    if (solution.fallback != Fallback::PositionLimit && solution.fallback != Fallback::AllTried) {
+        std::snprintf(text, sizeof text, " within %g seconds", inSeconds(budget));
+        return text;
+    }
+    const char* searches = "the searches for a shorter solution had then all been tried";
+    if (!solution.found)
+        searches = "the search for a solution then gave up at its limit of positions";
+    else if (solution.fallback == Fallback::PositionLimit)
+        searches = "the search for a shorter solution then gave up at its limit of positions";
+    std::snprintf(text, sizeof text, ": the proof had %g of the %g seconds, and %s after %.3g seconds",
+                  inSeconds(budget * solver::kProofSharePercent / 100), inSeconds(budget), searches, tookSeconds);
+    return text;
 }
 
 // The tables made with the game, else those in the cache, else made now and kept there. Empty
@@ -156,9 +186,9 @@ int runSolveCommand(int argc, char* argv[])
     if (!asked)
         return -1;
 
-    double budgetSeconds = 0;
+    std::chrono::milliseconds budget{};
     std::string budgetError;
-    if (!readBudget(argc, argv, budgetSeconds, budgetError)) {
+    if (!readBudget(argc, argv, budget, budgetError)) {
         std::fprintf(stderr, "tobble-puzzle: %s\n", budgetError.c_str());
         return 2;
     }
@@ -171,18 +201,19 @@ int runSolveCommand(int argc, char* argv[])
     const solver::PatternDatabase tables = solverTables();
     if (tables.empty())
         return 1;
-    const auto budget = std::chrono::milliseconds(static_cast<long long>(budgetSeconds * 1000));
+    const auto began = std::chrono::steady_clock::now();
     const solver::Solution solution = solver::solve(tables, tiles, {budget, nullptr, nullptr});
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     if (!solution.found) {
-        std::fprintf(stderr, "tobble-puzzle: no solution found within %g seconds (a longer --budget may find one)\n",
-                     budgetSeconds);
+        std::fprintf(stderr, "tobble-puzzle: no solution found%s (a longer --budget may find one)\n",
+                     whyNotProven(solution, budget, took).c_str());
         return 1;
     }
     if (solution.optimal)
         std::printf("Optimal length: %zu\n", solution.presses.size());
     else
-        std::printf("Length: %zu, not proven shortest within %g seconds (no solution is shorter than %d)\n",
-                    solution.presses.size(), budgetSeconds, solution.lowerBound);
+        std::printf("Length: %zu, not proven shortest%s (no solution is shorter than %d)\n", solution.presses.size(),
+                    whyNotProven(solution, budget, took).c_str(), solution.lowerBound);
     std::printf("Tiles to press:");
     for (int tile : solution.presses)
         std::printf(" %d", tile);

@@ -353,7 +353,7 @@ Solution solve(const PatternDatabase& tables, const Tiles& start, const SolveLim
     const auto begin = Clock::now();
     const bool limited = limits.budget.count() > 0;
     const auto end = limited ? begin + limits.budget : Clock::time_point::max();
-    const auto optimalUntil = limited ? begin + limits.budget * 6 / 10 : end;
+    const auto optimalUntil = limited ? begin + limits.budget * kProofSharePercent / 100 : end;
     // the weighted searches stop a little early: letting go of their memory takes time too
     const auto quickUntil = limited ? begin + limits.budget * 85 / 100 : end;
 
@@ -377,8 +377,12 @@ Solution solve(const PatternDatabase& tables, const Tiles& start, const SolveLim
             result.cancelled = true;
             break;
         }
-        if (!quick.found)
+        if (!quick.found) {
+            // Not found and not cancelled: the deadline came, or the search's limit of positions first.
+            result.fallback
+                = Clock::now() >= quickUntil ? Solution::Fallback::OutOfTime : Solution::Fallback::PositionLimit;
             break;
+        }
         if (!result.found || quick.presses.size() < result.presses.size()) {
             result.presses = quick.presses;
             result.found = true;
@@ -388,6 +392,8 @@ Solution solve(const PatternDatabase& tables, const Tiles& start, const SolveLim
     }
     // A cancelled search still hands back a valid answer it already had.
     result.optimal = result.found && int(result.presses.size()) == result.lowerBound;
+    if (!result.cancelled && !result.optimal && result.fallback == Solution::Fallback::None)
+        result.fallback = Solution::Fallback::AllTried;
     return result;
 }
 

@@ -21,6 +21,9 @@ struct SolveLimits {
     std::atomic<uint64_t>* progress = nullptr;
 };
 
+// The share of a limited budget the optimal search has; the weighted searches have most of the rest.
+constexpr int kProofSharePercent = 60;
+
 struct Solution {
     // The tiles to press, in order; always a valid solution when `found`.
     std::vector<int> presses;
@@ -33,12 +36,16 @@ struct Solution {
     int lowerBound = 0;
     // Positions looked at by the optimal search.
     uint64_t nodes = 0;
+    // Why the answer is not proven shortest, when the search was not cancelled: the proof had its
+    // share of the budget, then the weighted searches ran to the end of it, gave up at their limit
+    // of positions before it, or had all been tried before it. None for a proven answer.
+    enum class Fallback { None, OutOfTime, PositionLimit, AllTried } fallback = Fallback::None;
 };
 
 // Finds a shortest solution of `start` (a valid, solvable position). When the budget runs
 // out first, returns the shortest solution that weighted searches found in the rest of the
 // budget, with `optimal` false unless it matches the proven lower bound; the optimal search
-// gets the first 60% of the budget.
+// gets the first kProofSharePercent of the budget.
 Solution solve(const PatternDatabase& tables, const Tiles& start, const SolveLimits& limits = {});
 
 // A quick, usually short but not shortest solution: best-first search on moves made plus

@@ -5,4 +5,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/../support/ExpectRun.cmake)
 separate_arguments(extra UNIX_COMMAND "${EXTRA}")
 execute_process(COMMAND ${GAME} --solve ${POSITION} ${extra}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# STATUS may name two statuses, "0|1", where the machine's speed decides between two true answers.
+if(status MATCHES "^(${STATUS})$")
+  set(STATUS "${status}")
+endif()
 expect_run("${status}" "${out}" "${err}")
