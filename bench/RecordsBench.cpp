@@ -5,6 +5,7 @@
 // first answer and from a win to its answer, the time of the calls themselves, and the process's
 // peak memory. Then rounds of sixteen copies finishing at once, counting the games and records kept.
 //   QT_QPA_PLATFORM=offscreen build-release/bench/RecordsBench [runs] [pictures] [games]
+//   build-release/bench/RecordsBench --make FOLDER   (a settings folder with the full records, for startup.sh)
 #include "mainwindow/Form1.h"
 #include "mainwindow/GameRecords.h"
 #include "resources.h"
@@ -236,6 +237,8 @@ int main(int argc, char* argv[])
         return db.add(records::Game{QStringLiteral("builtin"), seconds, hits, QDateTime::currentDateTimeUtc(), 0, 0})
                    ? 0 : 1;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--make") == 0)
+        return makeFull(recordsFolder(QString::fromLocal8Bit(argv[2])), 10000, 50000) ? 0 : 1;
     QApplication app(argc, argv);
     tobbleInitResources();
     if (argc == 3 && std::strcmp(argv[1], "--probe") == 0)

@@ -32,6 +32,17 @@ start_accessibility_bus
 programs=("game:$build/tobble-puzzle" "empty:$build/bench/EmptyWindow")
 if [ -x /usr/games/sgt-fifteen ]; then programs+=("sgt-fifteen:/usr/games/sgt-fifteen"); fi
 if [ -n "${TOBBLE_STARTUP_ALSO:-}" ]; then programs+=("$TOBBLE_STARTUP_ALSO"); fi
+# TOBBLE_STARTUP_RECORDS=1: the game again with a settings folder holding the records at their
+# fullest (RecordsBench --make), beside the same start through the same wrapper with none.
+if [ -n "${TOBBLE_STARTUP_RECORDS:-}" ]; then
+  mkdir -p "$work/full-config" "$work/none-config"
+  "$build/bench/RecordsBench" --make "$work/full-config"
+  for kind in full none; do
+    printf '#!/bin/sh\nXDG_CONFIG_HOME=%s exec %s "$@"\n' "$work/$kind-config" "$build/tobble-puzzle" > "$work/game-$kind.sh"
+    chmod +x "$work/game-$kind.sh"
+  done
+  programs+=("game-none-records:$work/game-none.sh" "game-full-records:$work/game-full.sh")
+fi
 for p in "${programs[@]}"; do : > "$work/${p%%:*}"; done
 "$build/bench/map-timer" "$build/bench/EmptyWindow" >/dev/null  # warm the file cache
 "$build/bench/map-timer" "$build/tobble-puzzle" >/dev/null
