@@ -6,6 +6,7 @@
 // peak memory. Then rounds of sixteen copies finishing at once, counting the games and records kept.
 //   QT_QPA_PLATFORM=offscreen build-release/bench/RecordsBench [runs] [pictures] [games]
 //   build-release/bench/RecordsBench --make FOLDER   (a settings folder with the full records, for startup.sh)
+#include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/GameRecords.h"
 #include "resources.h"
@@ -188,7 +189,20 @@ int probe(const QString& settingsFolder)
     form->records().fetchGames(QStringLiteral("none"), 0, [&answered](std::vector<records::Game>) { answered = true; });
     runUntil([&] { return answered; });
     const double winStall = stall.stop();
-    std::printf("%.2f %.2f %.2f %.3f %.2f %ld\n", startStall, buildMs, openMs, callMs, winStall, peakKilobytes());
+    const long peak = peakKilobytes();
+    // Best times opened: its rows asked for, drawn when they come.
+    stall.start();
+    QElapsedTimer shown;
+    shown.start();
+    form->bestTimes().show();
+    answered = false;
+    form->records().fetchGames(QStringLiteral("none"), 0, [&answered](std::vector<records::Game>) { answered = true; });
+    runUntil([&] { return answered; });
+    form->records().settle();
+    const double shownMs = double(shown.nsecsElapsed()) / 1e6;
+    const double shownStall = stall.stop();
+    std::printf("%.2f %.2f %.2f %.3f %.2f %ld %.1f %.1f %ld\n", startStall, buildMs, openMs, callMs, winStall, peak,
+                shownMs, shownStall, peakKilobytes());
     return answered ? 0 : 1;
 }
 
@@ -260,7 +274,7 @@ int main(int argc, char* argv[])
                 double(QFile(fullDb).size()) / 1e6, double(making.elapsed()) / 1000);
     const QString self = QCoreApplication::applicationFilePath();
     struct Figures {
-        std::vector<double> startStall, build, open, call, winStall, peak;
+        std::vector<double> startStall, build, open, call, winStall, peak, shown, shownStall, shownPeak;
     };
     Figures fig[2];
     const QString folders[2] = {none.path(), full.path()};
@@ -273,7 +287,7 @@ int main(int argc, char* argv[])
             p.start(self, {QStringLiteral("--probe"), run.path()});
             p.waitForFinished(120000);
             const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
-            if (f.size() != 6) {
+            if (f.size() != 9) {
                 std::fprintf(stderr, "a probe failed: %s\n", p.readAllStandardError().constData());
                 return 1;
             }
@@ -283,6 +297,9 @@ int main(int argc, char* argv[])
             fig[c].call.push_back(f[3].toDouble());
             fig[c].winStall.push_back(f[4].toDouble());
             fig[c].peak.push_back(f[5].toDouble() / 1024);
+            fig[c].shown.push_back(f[6].toDouble());
+            fig[c].shownStall.push_back(f[7].toDouble());
+            fig[c].shownPeak.push_back(f[8].toDouble() / 1024);
         }
     }
     const char* names[2] = {"no records", "full"};
@@ -293,6 +310,10 @@ int main(int argc, char* argv[])
                     names[c], median(fig[c].startStall), largest(fig[c].startStall), median(fig[c].build),
                     median(fig[c].open), median(fig[c].call), median(fig[c].winStall), largest(fig[c].winStall),
                     median(fig[c].peak));
+    std::printf("%-11s %24s %16s %18s\n", "", "Best times: shown in", "longest stall", "peak memory after");
+    for (int c = 0; c < 2; ++c)
+        std::printf("%-11s %21.1f ms %13.1f ms %15.1f MB\n", names[c], median(fig[c].shown), median(fig[c].shownStall),
+                    median(fig[c].shownPeak));
     std::printf("full - none: peak memory %+.1f MB; window built %.2fx; %d runs each, interleaved, medians\n",
                 median(fig[1].peak) - median(fig[0].peak), median(fig[1].build) / median(fig[0].build), runs);
     for (int round = 1; round <= 10; ++round)
