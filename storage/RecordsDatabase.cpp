@@ -253,8 +253,13 @@ bool RecordsDatabase::fail(const char* what)
 {
     const QString detail = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
     const int rc = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_CANTOPEN;
-    if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN
-        || (rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_PERM)
+    const QFileInfo file(m_path);
+    if ((rc & 0xff) == SQLITE_CANTOPEN && file.exists() && !(file.isReadable() && file.isWritable()))
+        // Not damaged: the player may mend the permissions, and nothing in it is lost.
+        m_problem = QStringLiteral("\"%1\" cannot be read and written (no permission), so it is left as it is")
+                        .arg(QDir::toNativeSeparators(m_path));
+    else if ((rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN
+             || (rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_PERM)
         m_problem = folderProblem(m_folder);
     else if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         m_problem = QStringLiteral("another copy of the game keeps \"%1\" busy").arg(QDir::toNativeSeparators(m_path));
@@ -599,10 +604,12 @@ std::optional<records::Outcome> RecordsDatabase::add(const records::Game& game)
         exec(m_db, "ROLLBACK");
         if ((rc & 0xff) == SQLITE_FULL) {
             // The file is as large as it may grow: the oldest give way, and the game goes in.
-            if (exec(m_db, "BEGIN IMMEDIATE") && trim(Trim::Full) && exec(m_db, "COMMIT"))
+            if (!exec(m_db, "BEGIN IMMEDIATE"))
+                return std::nullopt;
+            if (trim(Trim::Full) && exec(m_db, "COMMIT"))
                 continue;
+            fail("making room in");  // a full disk, most likely: said as such
             exec(m_db, "ROLLBACK");
-            fail("writing to");
             return std::nullopt;
         }
         if (isDamage(rc) && replaceDamaged()) {

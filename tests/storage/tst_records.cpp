@@ -4,17 +4,20 @@
 #include "storage/RecordsDatabase.h"
 #include "tests/storage/EarlierFiles.h"
 #include "tests/support/Files.h"
+#include "tests/support/NoOverride.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -96,6 +99,9 @@ private slots:
     void killedWhileWritingLosesAtMostThatGame();
     void limitsKept();
     void fullFileMakesRoom();
+    void troubleLeavesTheDatabaseAsItIs_data();
+    void troubleLeavesTheDatabaseAsItIs();
+    void fullDiskSaysSo();
 };
 
 // Every record and game of the earlier files is there after, the files byte for byte as they were,
@@ -379,6 +385,74 @@ void TestRecords::fullFileMakesRoom()
     QVERIFY(games.size() < 400);
     QCOMPARE(games.back().picture, longName + QStringLiteral("399"));
     QCOMPARE(integrityOf(db.path()), QStringLiteral("ok"));
+}
+
+void TestRecords::troubleLeavesTheDatabaseAsItIs_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no permission") << "permission" << "no permission";
+    QTest::newRow("a read-only folder") << "folder" << "cannot be written";
+}
+
+// A database the game may not write is neither set aside nor written over: the game says why and
+// goes on, and what it holds is there when the trouble is mended.
+void TestRecords::troubleLeavesTheDatabaseAsItIs()
+{
+    if (!testing::honourFilePermissions())
+        QSKIP("permissions cannot be made to hold for this account");
+    QFETCH(QString, trouble);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    {
+        RecordsDatabase db(dir.path());
+        QVERIFY(db.add(game(QStringLiteral("builtin"), 42, 99)));
+    }
+    const QString path = dir.filePath(RecordsDatabase::fileName());
+    const QByteArray before = contentOf(path);
+    const QString locked = trouble == QLatin1String("permission") ? path : dir.path();
+    const QFileDevice::Permissions was = QFile::permissions(locked);
+    QVERIFY(QFile::setPermissions(locked, trouble == QLatin1String("permission")
+                                              ? QFileDevice::Permissions()
+                                              : QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    {
+        RecordsDatabase db(dir.path());
+        QVERIFY(!db.add(game(QStringLiteral("builtin"), 30, 50)));
+        QVERIFY2(db.problem().contains(said), qPrintable(db.problem()));
+        QVERIFY(db.setAsidePath().isEmpty());
+    }
+    QVERIFY(QFile::setPermissions(locked, was));
+    QCOMPARE(contentOf(path), before);
+    RecordsDatabase mended(dir.path());
+    QCOMPARE(mended.records(0).at(QStringLiteral("builtin")).seconds, 42.0);
+}
+
+// A full disk is said as such, not as a folder that cannot be written.
+void TestRecords::fullDiskSaysSo()
+{
+    QTemporaryDir dir;
+    const QString disk = dir.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkdir(disk));
+    if (::mount("tobble-test", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=256k") != 0)
+        QSKIP("a small disk cannot be mounted here (needs root)");
+    const auto unmount = qScopeGuard([&] { ::umount(QFile::encodeName(disk).constData()); });
+    RecordsDatabase db(disk);
+    QVERIFY(db.add(game(QStringLiteral("builtin"), 42, 99)));
+    {
+        QFile filler(disk + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    // games with long names until the disk takes no more
+    std::optional<records::Outcome> added;
+    for (int n = 0; n < 200 && (added = db.add(game(QStringLiteral("/p/%1").arg(n) + QString(3000, 'x'), 50, 90))); ++n) {
+    }
+    QVERIFY(!added);
+    QVERIFY2(db.problem().contains(QLatin1String("is full")), qPrintable(db.problem()));
+    QVERIFY(db.setAsidePath().isEmpty());
+    QCOMPARE(db.records(0).at(QStringLiteral("builtin")).seconds, 42.0);
 }
 
 int main(int argc, char** argv)
