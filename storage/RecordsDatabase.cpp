@@ -341,12 +341,12 @@ RecordsDatabase::Opened RecordsDatabase::openFile()
         if (prepareSchema())
             return Opened::Good;
         rc = sqlite3_extended_errcode(m_db);
-        if (((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) || m_problem == QLatin1String("not ours")
+        if (((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) || m_notOurs
             || deadline.hasExpired())
             break;
         QThread::msleep(5);
     }
-    if (isDamage(rc) || m_problem == QLatin1String("not ours"))
+    if (isDamage(rc) || m_notOurs)
         return replaceDamaged() ? Opened::Good : Opened::Failed;
     fail("opening");
     close();
@@ -381,13 +381,14 @@ bool isOurs(const std::array<qint64, 3>& id)
 
 bool RecordsDatabase::prepareSchema()
 {
+    m_notOurs = false;
     // Another program's database, or one of a newer version of the game, is neither read nor
     // written: not even its journal mode changes before it is set aside.
     const auto first = identity(m_db);
     if (!first)
         return false;
     if (!isNew(*first) && !isOurs(*first)) {
-        m_problem = QStringLiteral("not ours");
+        m_notOurs = true;
         return false;
     }
     // The write-ahead log lets the other copies read while one writes; a finished game is on the
@@ -421,7 +422,7 @@ bool RecordsDatabase::prepareSchema()
         return done(exec(m_db, create.constData()));
     }
     if (!isOurs(*now)) {
-        m_problem = QStringLiteral("not ours");
+        m_notOurs = true;
         return done(false);
     }
     return done(true);

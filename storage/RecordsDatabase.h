@@ -123,6 +123,7 @@ private:
     std::pair<quint64, quint64> m_file;  // the inode and device it was opened at
     QString m_setAside;
     QString m_problem;
+    bool m_notOurs = false;  // another program's database, or a newer version's
 };
 
 }  // namespace tobble
