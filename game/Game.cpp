@@ -79,6 +79,11 @@ std::vector<int16_t> dealPresses(const std::vector<int>& solution)
     return tileIndices(std::vector<int>(solution.rbegin(), solution.rend()));
 }
 
+std::vector<int16_t> scramblePresses(const std::vector<int>& scramble)
+{
+    return tileIndices(scramble);
+}
+
 void Game::beginScramble(float now)
 {
     // On first: a game finished in the moment before this scramble must not turn the replay's

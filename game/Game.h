@@ -22,7 +22,7 @@ struct GameState {
     bool on = false;
     bool completionArmed = false;  // the completion test is armed: the scramble has played out
     int32_t startTime = 0;          // whole seconds since midnight when the clock last started (scramble, restart, resume)
-    std::vector<int16_t> scramble;  // the scramble's presses in order (tile indices): 49 designed, 1..64 dealt
+    std::vector<int16_t> scramble;  // the scramble's presses in order (tile indices): 49 designed, 1..76 dealt
     int16_t replayStep = 0;         // the last press of the scramble made, 0 before the first
     int difficulty = 0;             // kDesignedDeal (one of the scripts), or the moves of a deal
     int shortest = 0;               // the shortest solution of the board play began from; 0 unknown
@@ -85,6 +85,8 @@ struct SavedPlay {
 // The presses that deal a board from the solved one, given the board's shortest solution (tile
 // numbers, as the solver gives it): the solution pressed backwards, as tile indices.
 std::vector<int16_t> dealPresses(const std::vector<int>& solution);
+// A deal's scramble (tile numbers from the solved board, as the dealer gives it) as tile indices.
+std::vector<int16_t> scramblePresses(const std::vector<int>& scramble);
 
 // A game: the window asks it what an event does and draws what comes back. Times are times of
 // day in seconds, as the clock service reads them.
@@ -120,7 +122,7 @@ public:
     // `now`, the replay ready for its first press.
     void beginScramble(float now);
     // The presses the replay will make, in order: one of the designed scripts, or a deal's
-    // presses (dealPresses) with its difficulty and shortest solution.
+    // presses (scramblePresses) with its difficulty and shortest solution.
     void setScramble(const ScrambleScript& moves);
     void setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest);
     // The replay moves on one step.

@@ -319,7 +319,7 @@ void Form1::Timer7_Timer()
     playSound("letsgo.wav");
     PaintTiles();
     if (deal) {
-        m_session.setScramble(dealPresses(deal->solution), deal->moves, deal->moves);
+        m_session.setScramble(scramblePresses(deal->scramble), deal->moves, deal->moves);
     } else {
         // Without the solver's tables no deal can be proven: the game is scrambled as designed.
         if (m_difficulty > 0)

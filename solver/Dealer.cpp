@@ -20,16 +20,21 @@ int walkLengthFor(int moves)
     return moves <= 30 ? 2 * moves + 10 : 0;
 }
 
+// A tile beside the gap other than `last` (the one that just moved: it would only go back).
+int randomStep(const Tiles& tiles, int last, std::mt19937_64& random)
+{
+    std::vector<int> tilesBeside = pressableTiles(tiles);
+    tilesBeside.erase(std::remove(tilesBeside.begin(), tilesBeside.end(), last), tilesBeside.end());
+    return tilesBeside[std::uniform_int_distribution<std::size_t>(0, tilesBeside.size() - 1)(random)];
+}
+
 Tiles randomWalk(int length, std::mt19937_64& random)
 {
     Tiles tiles = goalTiles();
     int last = 0;
     for (int i = 0; i < length; ++i) {
-        std::vector<int> tilesBeside = pressableTiles(tiles);
-        tilesBeside.erase(std::remove(tilesBeside.begin(), tilesBeside.end(), last), tilesBeside.end());
-        const int tile = tilesBeside[std::uniform_int_distribution<std::size_t>(0, tilesBeside.size() - 1)(random)];
-        applyPresses(tiles, {tile});
-        last = tile;
+        last = randomStep(tiles, last, random);
+        applyPresses(tiles, {last});
     }
     return tiles;
 }
@@ -50,6 +55,68 @@ Tiles farBoard(int moves, const PatternDatabase& tables, std::mt19937_64& random
         }
     }
     return best;
+}
+
+// A tile whose press takes the deal one move farther from home, proven: its neighbours are each
+// one move nearer or one farther, and a neighbour with no solution of moves - 1 is farther. 0 when
+// none is proven within the budget (or every one is nearer).
+int farther(const PatternDatabase& tables, Deal& deal, std::mt19937_64& random, const std::atomic<bool>* cancel)
+{
+    std::vector<int> candidates = pressableTiles(deal.tiles);
+    candidates.erase(std::remove(candidates.begin(), candidates.end(), deal.solution.front()), candidates.end());
+    std::shuffle(candidates.begin(), candidates.end(), random);
+    for (int tile : candidates) {
+        // One move from home, every other neighbour is two.
+        if (deal.moves == 1)
+            return tile;
+        Tiles beside = deal.tiles;
+        applyPresses(beside, {tile});
+        SolveLimits limits{kProofBudget, cancel, nullptr};
+        limits.longest = deal.moves - 1;
+        const Solution proof = solve(tables, beside, limits);
+        ++deal.boardsSolved;
+        if (!proof.found && !proof.cancelled && proof.lowerBound > deal.moves - 1)
+            return tile;
+    }
+    return 0;
+}
+
+// The deal's scramble (see Deal::scramble), its walk beginning with `away`; false when no walk's
+// far end was solved optimally within the budget in a few tries.
+bool scramble(const PatternDatabase& tables, Deal& deal, int away, std::mt19937_64& random,
+              const std::atomic<bool>* cancel)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (cancel && cancel->load())
+            return false;
+        std::vector<int> walk{away};
+        Tiles far = deal.tiles;
+        applyPresses(far, walk);
+        while (int(walk.size()) < kScrambleWalk) {
+            walk.push_back(randomStep(far, walk.back(), random));
+            applyPresses(far, {walk.back()});
+        }
+        const Solution way = solve(tables, far, SolveLimits{kProofBudget, cancel, nullptr});
+        ++deal.boardsSolved;
+        if (!way.found || !way.optimal)
+            continue;
+        // From home along that way pressed backwards: a way that passes the deal would show its
+        // solution all the same.
+        std::vector<int> presses(way.presses.rbegin(), way.presses.rend());
+        Tiles board = goalTiles();
+        bool meetsDeal = false;
+        for (int tile : presses) {
+            applyPresses(board, {tile});
+            meetsDeal = meetsDeal || board == deal.tiles;
+        }
+        if (meetsDeal)
+            continue;
+        // then the walk back, its last move first
+        presses.insert(presses.end(), walk.rbegin(), walk.rend());
+        deal.scramble = std::move(presses);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -96,6 +163,11 @@ std::optional<Deal> dealExactly(const PatternDatabase& tables, int moves, std::m
             continue;
         deal.tiles = tiles;
         deal.solution.assign(solution.presses.end() - std::ptrdiff_t(moves), solution.presses.end());
+        // The tile pressed last on the way here, pressed again, goes back one move farther from
+        // home; a board drawn exactly that far has no way here, and a neighbour is proven instead.
+        const int away = path.empty() ? farther(tables, deal, random, cancel) : path.back();
+        if (away == 0 || !scramble(tables, deal, away, random, cancel))
+            continue;
         return deal;
     }
 }

@@ -174,8 +174,15 @@ void TestPlayerHelp::dealIsExactlyItsDifficulty()
     game.form->chooseDifficulty(moves);
     game.form->deals().waitReady();
     game.form->Image3_Click(0);
-    game.scheduler.advance(300 + 1 + (moves - 1) * 60);
-    QCOMPARE(game.form->session().phase(), Phase::Scrambling);  // the last press is still to come
+    // The deal is there: the scramble starts 300 ms after New Game, as without a difficulty.
+    game.scheduler.advance(299);
+    QCOMPARE(game.form->game().scrambleLength(), 0);
+    game.scheduler.advance(1);
+    const int presses = game.form->game().scrambleLength();
+    QVERIFY(presses >= moves + 2 && presses <= moves + 2 * solver::kScrambleWalk);
+    game.scheduler.advance(1 + (presses - 1) * 60);
+    QCOMPARE(game.form->session().phase(), Phase::Scrambling);  // the end of the scramble is still to come
+    QCOMPARE(game.form->game().hits(), int16_t(presses));  // the scramble's presses counted, then zeroed
     game.scheduler.advance(60 + 10);
     QCOMPARE(game.form->session().phase(), Phase::Playing);
     QCOMPARE(game.form->game().hits(), int16_t(0));
