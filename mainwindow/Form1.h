@@ -94,6 +94,9 @@ public:
 
     // --- Scramble
     void Timer7_Timer();
+    // The deal a New Game waits for is ready (a queued call from the dealing thread): the
+    // scramble starts now.
+    void dealReady();
     void SetShuffleMoves(const ScrambleScript& moves);
 
     // --- Command bar and deferred jobs
