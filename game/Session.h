@@ -105,6 +105,8 @@ public:
     // The press that completed the game has been acknowledged: the game is over.
     Effects finish();
     void hintShown() { m_game.hintShown(); }
+    // The start board of the kept game in play was proven (Game::startProven).
+    void startProven(std::optional<int> distance) { m_game.startProven(distance); }
 
     // A game as it stood, put on the board as it is (a test's arrangement), the arrow keys playing
     // or not.

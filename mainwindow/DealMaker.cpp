@@ -1,6 +1,8 @@
 // The next deal, made on a thread of its own.
 #include "mainwindow/DealMaker.h"
 
+#include "solver/Solver.h"
+
 #include <chrono>
 
 namespace tobble {
@@ -10,9 +12,44 @@ DealMaker::DealMaker(std::function<SharedTables()> tables, std::function<void()>
 {
 }
 
+namespace {
+
+// A kept game's start is proven in the background while it is played: a board as far as the
+// hardest deal takes a few seconds at most, a far one is let go.
+constexpr std::chrono::seconds kProofBudget{30};
+
+}  // namespace
+
 DealMaker::~DealMaker()
 {
     stop();
+    if (m_proofCancel)
+        *m_proofCancel = true;
+    if (m_proof.valid())
+        m_proof.wait();
+}
+
+void DealMaker::prove(const solver::Tiles& start, std::function<void(std::optional<int>)> proven)
+{
+    if (m_proofCancel)
+        *m_proofCancel = true;
+    if (m_proof.valid())
+        m_proof.wait();
+    m_proofCancel = std::make_shared<std::atomic<bool>>(false);
+    m_proof = std::async(std::launch::async, [tables = m_tables(), start, cancel = m_proofCancel,
+                                              proven = std::move(proven)] {
+        const std::shared_ptr<const solver::PatternDatabase> db = tables.valid() ? tables.get() : nullptr;
+        std::optional<int> distance;
+        if (db && !*cancel) {
+            solver::SolveLimits limits{kProofBudget, cancel.get(), nullptr};
+            limits.longest = solver::kMaxDealMoves;
+            const solver::Solution proof = solver::solve(*db, start, limits);
+            if (proof.found && proof.optimal)
+                distance = int(proof.presses.size());
+        }
+        if (!*cancel)
+            proven(distance);
+    });
 }
 
 void DealMaker::stop()

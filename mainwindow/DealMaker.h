@@ -33,6 +33,11 @@ public:
     // still being dealt, or when the solver's tables cannot be had (`failed`).
     std::optional<solver::Deal> take(int moves);
     bool failed() const { return m_failed; }
+    // Proves on a thread of its own, once the tables are there, how far `start` is from home when
+    // it is no farther than a deal can be; `proven` is called on that thread with the distance, or
+    // nothing (farther, not proven within the budget, no tables). A later call or the end of the
+    // window calls the proof on its way off.
+    void prove(const solver::Tiles& start, std::function<void(std::optional<int>)> proven);
     // Where the next deal's tables come from (for tests: tables that come when the test says).
     void setTables(std::function<SharedTables()> tables) { m_tables = std::move(tables); }
     // Blocks until the deal on its way is made (for tests: the game itself never waits here).
@@ -40,6 +45,8 @@ public:
     {
         if (m_job.valid())
             m_job.wait();
+        if (m_proof.valid())
+            m_proof.wait();
     }
 
 private:
@@ -52,6 +59,8 @@ private:
     // The deal, ready as soon as it is made (before `ready` is called), and the thread making it.
     std::future<std::optional<solver::Deal>> m_next;
     std::future<void> m_job;
+    std::future<void> m_proof;
+    std::shared_ptr<std::atomic<bool>> m_proofCancel;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     std::optional<solver::Tiles> m_last;  // never the same deal twice in a row
     bool m_failed = false;

@@ -264,9 +264,7 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
         setTopmost(true);
         dropKeptGame(finished);  // a copy kept while it was played is finished too
         // The record is the clock at the winning press, not after the box the player read.
-        m_records->gameCompleted(game().hits(), game().winningSeconds(), game().state().hints,
-                                 game().state().undos, game().difficulty(), game().shortest(),
-                                 game().state().restarts, game().state().redos);
+        recordFinishedGame();
     }
 }
 
