@@ -4,6 +4,8 @@
 // largest, beside a reference measured in the same run: as many threads that each fill and free
 // the same half a million positions in the ordinary heap, as the weighted search kept them before.
 // Each figure comes from a fresh process (forked), the kinds interleaved round by round; medians.
+// Beside each, the median time of one thread's work, so that the memory given back is seen not
+// to cost the search its speed.
 #include "solver/Dealer.h"
 #include "solver/Solver.h"
 #include "tests/solver/Korf100.h"
@@ -90,30 +92,40 @@ void work(Kind kind, const PatternDatabase& tables, const Tiles& hard, uint64_t 
     }
 }
 
-// In a fresh process: the growth of RssAnon (MB) over `count` threads of one kind, one after another.
-double measure(Kind kind, int count, const PatternDatabase& tables, const Tiles& hard, uint64_t seed)
+struct Figures {
+    double grownMb = -1;
+    double medianSeconds = -1;
+};
+
+// In a fresh process: the growth of RssAnon (MB) over `count` threads of one kind, one after
+// another, and the median time of one.
+Figures measure(Kind kind, int count, const PatternDatabase& tables, const Tiles& hard, uint64_t seed)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
-        return -1;
+        return Figures{};
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
         const long before = rssAnonKb();
-        for (int i = 0; i < count; ++i)
+        std::vector<double> times;
+        for (int i = 0; i < count; ++i) {
+            const auto begin = std::chrono::steady_clock::now();
             std::async(std::launch::async, [&, i] { work(kind, tables, hard, seed + uint64_t(i)); }).wait();
-        const double grown = double(rssAnonKb() - before) / 1024.0;
-        const ssize_t written = write(pipeEnds[1], &grown, sizeof grown);
-        _exit(written == sizeof grown ? 0 : 1);
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        }
+        const Figures figures{double(rssAnonKb() - before) / 1024.0, median(times)};
+        const ssize_t written = write(pipeEnds[1], &figures, sizeof figures);
+        _exit(written == sizeof figures ? 0 : 1);
     }
     close(pipeEnds[1]);
-    double grown = -1;
-    if (read(pipeEnds[0], &grown, sizeof grown) != sizeof grown)
-        grown = -1;
+    Figures figures;
+    if (read(pipeEnds[0], &figures, sizeof figures) != sizeof figures)
+        figures = Figures{};
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return grown;
+    return figures;
 }
 
 }  // namespace
@@ -136,10 +148,13 @@ int main(int argc, char** argv)
     // Korf's instance 88, one of the hardest (65 moves).
     const Tiles hard = korf[87].tiles;
 
-    std::vector<std::vector<double>> grown(KindCount);
+    std::vector<std::vector<double>> grown(KindCount), times(KindCount);
     for (int round = 0; round < rounds; ++round)
-        for (int kind = 0; kind < KindCount; ++kind)
-            grown[kind].push_back(measure(Kind(kind), count, tables, hard, uint64_t(1000 * round + 1)));
+        for (int kind = 0; kind < KindCount; ++kind) {
+            const Figures figures = measure(Kind(kind), count, tables, hard, uint64_t(1000 * round + 1));
+            grown[kind].push_back(figures.grownMb);
+            times[kind].push_back(figures.medianSeconds);
+        }
 
     std::printf("anonymous resident memory kept after %d threads, one after another (median of %d fresh processes):\n",
                 count, rounds);
@@ -147,7 +162,7 @@ int main(int argc, char** argv)
         std::printf("  %-52s %7.1f MB (", kNames[kind], median(grown[kind]));
         for (std::size_t i = 0; i < grown[kind].size(); ++i)
             std::printf("%s%.1f", i ? " " : "", grown[kind][i]);
-        std::printf(")\n");
+        std::printf("), %.3f s a thread\n", median(times[kind]));
     }
     return 0;
 }
