@@ -12,6 +12,7 @@ namespace tobble::solver {
 namespace {
 
 constexpr std::chrono::milliseconds kProofBudget{1500};
+constexpr int kWalkDraws = 4;
 
 // Random walks of this many moves (no move straight back) reach far enough for short deals and
 // are solved in no time; longer deals start from a random board of all the solvable ones.
@@ -89,14 +90,31 @@ bool scramble(const PatternDatabase& tables, Deal& deal, int away, std::mt19937_
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (cancel && cancel->load())
             return false;
-        std::vector<int> walk{away};
-        Tiles far = deal.tiles;
-        applyPresses(far, walk);
-        while (int(walk.size()) < kScrambleWalk) {
-            walk.push_back(randomStep(far, walk.back(), random));
-            applyPresses(far, {walk.back()});
+        // Of a few walks, the one whose end the tables reckon nearest home: the far end of a walk
+        // from a long deal is often farther still, and slow to solve.
+        std::vector<int> walk;
+        Tiles far{};
+        int farBound = 0;
+        for (int draw = 0; draw < kWalkDraws; ++draw) {
+            std::vector<int> other{away};
+            Tiles end = deal.tiles;
+            applyPresses(end, other);
+            while (int(other.size()) < kScrambleWalk) {
+                other.push_back(randomStep(end, other.back(), random));
+                applyPresses(end, {other.back()});
+            }
+            const int bound = tables.heuristic(end);
+            if (walk.empty() || bound < farBound) {
+                walk = std::move(other);
+                far = end;
+                farBound = bound;
+            }
         }
-        const Solution way = solve(tables, far, SolveLimits{kProofBudget, cancel, nullptr});
+        // X is at most kScrambleWalk moves farther than the deal: the optimal search alone, with
+        // the whole budget (a weighted search's answer would be no use).
+        SolveLimits limits{kProofBudget, cancel, nullptr};
+        limits.longest = deal.moves + kScrambleWalk;
+        const Solution way = solve(tables, far, limits);
         ++deal.boardsSolved;
         if (!way.found || !way.optimal)
             continue;
