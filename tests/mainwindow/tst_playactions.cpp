@@ -242,13 +242,15 @@ void TestPlayActions::keptDealRecordedWhereItsStartIs_data()
     QTest::addColumn<int>("claimed");            // the difficulty and shortest solution the file says
     QTest::addColumn<std::vector<int>>("walk");  // the tiles pressed from home to the kept board
     QTest::addColumn<bool>("wonBeforeProof");
-    QTest::addColumn<int>("difficulty");         // where its record goes
+    QTest::addColumn<int>("difficulty");         // where its record goes; -1 nowhere (no tables, no proof)
     const std::vector<int> oneMove{15};
     const std::vector<int> twoMoves{15, 11};
     QTest::newRow("crafted: a 20 one move from home, won before the proof") << 20 << oneMove << true << 1;
     QTest::newRow("crafted: a 20 one move from home, won after it") << 20 << oneMove << false << 1;
     QTest::newRow("as it says, won before the proof") << 2 << twoMoves << true << 2;
     QTest::newRow("as it says, won after it") << 2 << twoMoves << false << 2;
+    QTest::newRow("no tables to prove it, won before") << 2 << twoMoves << true << -1;
+    QTest::newRow("no tables to prove it, won after") << 20 << oneMove << false << -1;
 }
 
 // Fault: a crafted SavedGame.json set a difficulty-20 record in one move, its difficulty and
@@ -283,15 +285,15 @@ void TestPlayActions::keptDealRecordedWhereItsStartIs()
     QVERIFY(next.game().isInPlay());
     QVERIFY(next.game().startProof() == StartProof::Proving);
     const auto comeAndTold = [&] {
-        tablesCome.set_value(solverTables());
+        tablesCome.set_value(difficulty < 0 ? nullptr : solverTables());
         next.deals().waitReady();
         QCoreApplication::sendPostedEvents();
     };
     if (!wonBeforeProof) {
         comeAndTold();
-        QVERIFY(next.game().startProof() == StartProof::Known);
-        QCOMPARE(next.game().difficulty(), difficulty);
-        QCOMPARE(next.game().shortest(), difficulty);
+        QVERIFY(next.game().startProof() == (difficulty < 0 ? StartProof::Unknown : StartProof::Known));
+        QCOMPARE(next.game().difficulty(), std::max(difficulty, 0));
+        QCOMPARE(next.game().shortest(), std::max(difficulty, 0));
     }
     g.messages.answer(MsgOk);
     for (auto tile = walk.rbegin(); tile != walk.rend(); ++tile)
@@ -301,6 +303,11 @@ void TestPlayActions::keptDealRecordedWhereItsStartIs()
         QCOMPARE(int(next.records().history().games().size()), 0);  // nothing under the file's word
         QVERIFY(next.records().bestTimes().records(claimed).empty());
         comeAndTold();
+    }
+    if (difficulty < 0) {
+        QCOMPARE(int(next.records().history().games().size()), 0);
+        QVERIFY(next.records().bestTimes().records(claimed).empty());
+        return;
     }
     QCOMPARE(int(next.records().history().games().size()), 1);
     QCOMPARE(next.records().history().games().back().difficulty, difficulty);
