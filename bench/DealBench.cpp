@@ -1,6 +1,7 @@
-// Dealing: the time to a deal of each level on one core (median and slowest of fifty), beside the
-// time of one optimal solve of a Korf instance measured in the same run, interleaved; and how far
-// from home the eleven designed scrambles leave the board, next to the levels.
+// Dealing: the time to a deal of each level and of the hardest deal on one core (median and slowest
+// of fifty), its scramble included, beside the time of one optimal solve of a Korf instance measured
+// in the same run, interleaved; the scrambles' lengths; and how far from home the eleven designed
+// scrambles leave the board, next to the levels.
 #include "board/ScrambleScripts.h"
 #include "game/Difficulty.h"
 #include "game/Game.h"
@@ -60,18 +61,23 @@ int main(int argc, char** argv)
     // The reference: Korf's instance 16 (42 moves), solved optimally.
     const Tiles reference = korf[15].tiles;
 
+    // The menu's levels, then the hardest deal the command line can ask for.
+    std::vector<DifficultyLevel> levels(kDifficultyLevels.begin(), kDifficultyLevels.end());
+    levels.push_back({"hardest", kMaxDealMoves});
     std::mt19937_64 random(2026);
-    std::vector<std::vector<double>> dealTimes(kDifficultyLevels.size());
-    std::vector<int> boardsSolved(kDifficultyLevels.size());
+    std::vector<std::vector<double>> dealTimes(levels.size());
+    std::vector<std::vector<int>> scrambleLengths(levels.size());
+    std::vector<int> boardsSolved(levels.size());
     std::vector<double> referenceTimes;
     bool allExact = true;
     for (int run = 0; run < runs; ++run) {
-        for (std::size_t level = 0; level < kDifficultyLevels.size(); ++level) {
+        for (std::size_t level = 0; level < levels.size(); ++level) {
             const auto begin = Clock::now();
-            const std::optional<Deal> deal = dealExactly(tables, kDifficultyLevels[level].moves, random);
+            const std::optional<Deal> deal = dealExactly(tables, levels[level].moves, random);
             dealTimes[level].push_back(seconds(Clock::now() - begin));
-            allExact = allExact && deal && deal->moves == kDifficultyLevels[level].moves;
+            allExact = allExact && deal && deal->moves == levels[level].moves;
             boardsSolved[level] += deal ? deal->boardsSolved : 0;
+            scrambleLengths[level].push_back(deal ? int(deal->scramble.size()) : 0);
         }
         const auto begin = Clock::now();
         const Solution solved = solve(tables, reference);
@@ -81,13 +87,16 @@ int main(int argc, char** argv)
 
     std::printf("deals on one core, %d of each level (reference: one optimal solve of Korf #16, %d moves: median %.4f s)\n",
                 runs, korf[15].optimal, median(referenceTimes));
-    for (std::size_t level = 0; level < kDifficultyLevels.size(); ++level) {
+    for (std::size_t level = 0; level < levels.size(); ++level) {
         const auto& times = dealTimes[level];
         const double slowest = *std::max_element(times.begin(), times.end());
-        std::printf("  %-7s %2d moves: median %.4f s (%.2fx the reference), slowest %.4f s (%.2fx), %.1f boards solved a deal\n",
-                    kDifficultyLevels[level].name, kDifficultyLevels[level].moves, median(times),
-                    median(times) / median(referenceTimes), slowest, slowest / median(referenceTimes),
-                    double(boardsSolved[level]) / runs);
+        auto& lengths = scrambleLengths[level];
+        std::sort(lengths.begin(), lengths.end());
+        std::printf("  %-7s %2d moves: median %.4f s (%.2fx the reference), slowest %.4f s (%.2fx), %.1f boards solved a deal,"
+                    " scrambled in %d to %d presses (median %d)\n",
+                    levels[level].name, levels[level].moves, median(times), median(times) / median(referenceTimes), slowest,
+                    slowest / median(referenceTimes), double(boardsSolved[level]) / runs, lengths.front(), lengths.back(),
+                    lengths[lengths.size() / 2]);
     }
 
     std::printf("designed scrambles, shortest solutions:");

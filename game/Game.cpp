@@ -4,6 +4,7 @@
 #include "game/GameClock.h"
 #include "solver/Dealer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tobble {
@@ -54,6 +55,24 @@ std::vector<int16_t> tileIndices(const std::vector<int>& tiles)
     return indices;
 }
 
+// The boards the eleven designed scripts leave: the only starts a game as designed can have.
+bool isDesignedStart(const Board& start)
+{
+    static const std::vector<Board> designed = [] {
+        std::vector<Board> boards;
+        for (const ScrambleScript& script : kScrambleScripts) {
+            Game game;
+            game.beginScramble(0);
+            game.setScramble(script);
+            for (ReplayTick tick = game.nextReplayStep(); !tick.finished; tick = game.nextReplayStep())
+                game.pressTile(tick.tile, 0);
+            boards.push_back(game.board());
+        }
+        return boards;
+    }();
+    return std::find(designed.begin(), designed.end(), start) != designed.end();
+}
+
 // Each tile of `moves`, from the last, can be pressed from `tiles` in turn: the moves undo (or
 // redo) would make from there.
 bool fitsFromTheLast(solver::Tiles tiles, const std::vector<int>& moves)
@@ -68,7 +87,7 @@ bool operator==(const GameState& a, const GameState& b)
     return a.board == b.board && a.hits == b.hits && a.on == b.on
         && a.completionArmed == b.completionArmed && a.startTime == b.startTime
         && a.scramble == b.scramble && a.replayStep == b.replayStep && a.difficulty == b.difficulty
-        && a.shortest == b.shortest && a.start == b.start && a.winTime == b.winTime
+        && a.shortest == b.shortest && a.startProof == b.startProof && a.start == b.start && a.winTime == b.winTime
         && a.elapsedBefore == b.elapsedBefore && a.pausedSeconds == b.pausedSeconds && a.pausedAt == b.pausedAt
         && a.hints == b.hints && a.undos == b.undos && a.redos == b.redos && a.restarts == b.restarts
         && a.trail == b.trail && a.redo == b.redo;
@@ -77,6 +96,33 @@ bool operator==(const GameState& a, const GameState& b)
 std::vector<int16_t> dealPresses(const std::vector<int>& solution)
 {
     return tileIndices(std::vector<int>(solution.rbegin(), solution.rend()));
+}
+
+std::vector<int16_t> scramblePresses(const std::vector<int>& scramble)
+{
+    return tileIndices(scramble);
+}
+
+ProvenDeal provenDeal(std::optional<int> distance)
+{
+    if (!distance || *distance < solver::kMinDealMoves || *distance > solver::kMaxDealMoves)
+        return ProvenDeal{kDesignedDeal, 0, StartProof::Unknown};
+    return ProvenDeal{*distance, *distance, StartProof::Known};
+}
+
+void Game::startProven(std::optional<int> distance)
+{
+    if (m_s.startProof != StartProof::Proving)
+        return;
+    const ProvenDeal proven = provenDeal(distance);
+    m_s.difficulty = proven.difficulty;
+    m_s.shortest = proven.shortest;
+    m_s.startProof = proven.proof;
+}
+
+solver::Tiles Game::startPosition() const
+{
+    return tilesOf(m_s.start);
 }
 
 void Game::beginScramble(float now)
@@ -94,6 +140,7 @@ void Game::beginScramble(float now)
     // difficulty until the new presses are set.
     m_s.difficulty = kDesignedDeal;
     m_s.shortest = 0;
+    m_s.startProof = StartProof::Known;
     m_s.elapsedBefore = 0;
     m_s.pausedSeconds = 0;
     m_s.pausedAt = -1;
@@ -297,6 +344,11 @@ std::optional<Game> Game::resumed(const SavedPlay& kept, float now, std::string&
     s.completionArmed = true;
     s.difficulty = kept.difficulty;
     s.shortest = kept.shortest;
+    // A file says what it likes: only a game as designed from a designed board is taken at its
+    // word (and one kept before games kept their start, as it always was).
+    const bool asDesigned = kept.difficulty == kDesignedDeal && kept.shortest == 0
+                         && (!kept.start || isDesignedStart(s.start));
+    s.startProof = asDesigned ? StartProof::Known : StartProof::Proving;
     s.hints = int16_t(kept.hints);
     s.undos = int16_t(kept.undos);
     s.redos = int16_t(kept.redos);

@@ -14,6 +14,14 @@
 
 namespace tobble {
 
+// What is known of a game's deal: its difficulty and the shortest solution of the board play began
+// from, which decide where its records go.
+enum class StartProof : uint8_t {
+    Known,    // dealt or scrambled in this run, proven, or kept as designed from a designed board
+    Proving,  // a kept game's values as kept, not yet proven from its start board: no record yet
+    Unknown,  // a kept game whose start board is no deal's (farther than any, or not proven): no record
+};
+
 // What a game is, as plain data: everything a player would expect back with the game, and
 // nothing of the window that shows it. A value: it copies, compares and can be written out.
 struct GameState {
@@ -22,10 +30,11 @@ struct GameState {
     bool on = false;
     bool completionArmed = false;  // the completion test is armed: the scramble has played out
     int32_t startTime = 0;          // whole seconds since midnight when the clock last started (scramble, restart, resume)
-    std::vector<int16_t> scramble;  // the scramble's presses in order (tile indices): 49 designed, 1..64 dealt
+    std::vector<int16_t> scramble;  // the scramble's presses in order (tile indices): 49 designed, 1..76 dealt
     int16_t replayStep = 0;         // the last press of the scramble made, 0 before the first
     int difficulty = 0;             // kDesignedDeal (one of the scripts), or the moves of a deal
     int shortest = 0;               // the shortest solution of the board play began from; 0 unknown
+    StartProof startProof = StartProof::Known;  // whether difficulty and shortest can be trusted
     Board start;                    // the board play began from (after the scramble): restart's board
     float winTime = -1;             // time of day of the press that finished the game; -1 until then
     double elapsedBefore = 0;       // clock seconds the game had when it was resumed from an earlier run
@@ -85,6 +94,19 @@ struct SavedPlay {
 // The presses that deal a board from the solved one, given the board's shortest solution (tile
 // numbers, as the solver gives it): the solution pressed backwards, as tile indices.
 std::vector<int16_t> dealPresses(const std::vector<int>& solution);
+// A deal's scramble (tile numbers from the solved board, as the dealer gives it) as tile indices.
+std::vector<int16_t> scramblePresses(const std::vector<int>& scramble);
+
+// The difficulty and shortest solution a kept game's records go under once its start board is
+// proven `distance` moves from home (nothing: farther than any deal, or not proven). A board
+// exactly N moves from home is a deal of N, whatever the file said; any other is no deal, and
+// no record is kept of it.
+struct ProvenDeal {
+    int difficulty = 0;
+    int shortest = 0;
+    StartProof proof = StartProof::Unknown;
+};
+ProvenDeal provenDeal(std::optional<int> distance);
 
 // A game: the window asks it what an event does and draws what comes back. Times are times of
 // day in seconds, as the clock service reads them.
@@ -108,6 +130,14 @@ public:
     // solution of the board play began from (the deal's moves; 0 when unknown).
     int difficulty() const { return m_s.difficulty; }
     int shortest() const { return m_s.shortest; }
+    // Whether those can be trusted for the records (see StartProof); the board play began from,
+    // as the solver sees it, for the proof.
+    StartProof startProof() const { return m_s.startProof; }
+    solver::Tiles startPosition() const;
+    // The start board of a kept game is proven `distance` moves from home (see provenDeal), or
+    // could not be: its difficulty and shortest solution become what the proof says. Only while
+    // Proving; a game begun since is not touched.
+    void startProven(std::optional<int> distance);
     // The scramble has played out and the game is not finished: the player's moves count.
     bool isInPlay() const { return m_s.on && m_s.completionArmed; }
 
@@ -120,7 +150,7 @@ public:
     // `now`, the replay ready for its first press.
     void beginScramble(float now);
     // The presses the replay will make, in order: one of the designed scripts, or a deal's
-    // presses (dealPresses) with its difficulty and shortest solution.
+    // presses (scramblePresses) with its difficulty and shortest solution.
     void setScramble(const ScrambleScript& moves);
     void setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest);
     // The replay moves on one step.
@@ -160,7 +190,10 @@ public:
     // The game in play, to keep until the next run (the clock read at `now`), and a game resumed
     // from what was kept, its clock going on from there at `now`. A kept game that is not a
     // solvable board of the fifteen tiles, whose start is not one, or whose moves to undo or redo
-    // could not be made, is refused with the reason in `problem`.
+    // could not be made, is refused with the reason in `problem`. Its difficulty and shortest
+    // solution are taken as kept but Proving (startProven), unless it says it was scrambled as
+    // designed and its start is a board one of the designed scripts leaves (or it has no start,
+    // as kept by earlier versions).
     SavedPlay saved(float now) const;
     static std::optional<Game> resumed(const SavedPlay& saved, float now, std::string& problem);
 

@@ -69,9 +69,9 @@ public:
     // New Game: a pause asked for is called off, the kept game is given up, the scramble is armed.
     Effects newGame();
     // The scramble starts at `now` from the solved board; its presses come from one of the
-    // designed scripts, or are a deal's (dealPresses: any number from 1 to 64) with its
-    // difficulty and the shortest solution of the board it deals. Either way the replay presses
-    // them 60 ms apart and play begins after the last.
+    // designed scripts, or are a deal's (scramblePresses: at most solver::kMaxScramblePresses)
+    // with its difficulty and the shortest solution of the board it deals. Either way the replay
+    // presses them 60 ms apart and play begins after the last.
     void beginScramble(float now);
     void setScramble(const ScrambleScript& script);
     void setScramble(const std::vector<int16_t>& presses, int difficulty, int shortest);
@@ -105,6 +105,8 @@ public:
     // The press that completed the game has been acknowledged: the game is over.
     Effects finish();
     void hintShown() { m_game.hintShown(); }
+    // The start board of the kept game in play was proven (Game::startProven).
+    void startProven(std::optional<int> distance) { m_game.startProven(distance); }
 
     // A game as it stood, put on the board as it is (a test's arrangement), the arrow keys playing
     // or not.

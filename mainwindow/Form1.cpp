@@ -135,7 +135,8 @@ Form1::Form1(Form1Services services, QWidget* parent)
     createPlayExtras();
     m_difficulty = settings::readDifficulty(m_services.settings, solver::kMaxDealMoves);
     m_soundOn = settings::readSoundOn(m_services.settings);
-    m_deals = std::make_unique<DealMaker>([this] { return m_hint->sharedTables(); });
+    m_deals = std::make_unique<DealMaker>([this] { return m_hint->sharedTables(); },
+                                          [this] { QMetaObject::invokeMethod(this, [this] { dealReady(); }, Qt::QueuedConnection); });
     m_c->applyArt(this, m_services.startArt ? m_services.startArt() : StartArt::load(devicePixelRatioF()));
 }
 
@@ -265,9 +266,7 @@ void Form1::showPress(int16_t Index, const TilePress& press, bool byPlayer)
         setTopmost(true);
         dropKeptGame(finished);  // a copy kept while it was played is finished too
         // The record is the clock at the winning press, not after the box the player read.
-        m_records->gameCompleted(game().hits(), game().winningSeconds(), game().state().hints,
-                                 game().state().undos, game().difficulty(), game().shortest(),
-                                 game().state().restarts, game().state().redos);
+        recordFinishedGame();
     }
 }
 
@@ -300,7 +299,8 @@ void Form1::Timer7_Timer()
     if (m_unloaded)
         return;
     // A deal of the chosen difficulty is made while the last game was played; one not ready yet is
-    // waited for with the window live (Timer7 asks again), and the player is told why.
+    // waited for with the window live (the dealer says when it is: dealReady), and the player is
+    // told why.
     std::optional<solver::Deal> deal;
     if (m_difficulty > 0) {
         deal = m_deals->take(m_difficulty);
@@ -308,6 +308,7 @@ void Form1::Timer7_Timer()
             if (!m_waitingForDeal)
                 showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "Dealing a game %1 moves from home...")).arg(m_difficulty));
             m_waitingForDeal = true;
+            m_timer7->setEnabled(false);
             return;
         }
     }
@@ -321,7 +322,7 @@ void Form1::Timer7_Timer()
     playSound("letsgo.wav");
     PaintTiles();
     if (deal) {
-        m_session.setScramble(dealPresses(deal->solution), deal->moves, deal->moves);
+        m_session.setScramble(scramblePresses(deal->scramble), deal->moves, deal->moves);
     } else {
         // Without the solver's tables no deal can be proven: the game is scrambled as designed.
         if (m_difficulty > 0)
@@ -334,6 +335,15 @@ void Form1::Timer7_Timer()
     }
     setTimer3Job(JobReplayPress, Session::kFirstPressMs);
     m_timer7->setEnabled(false);
+}
+
+void Form1::dealReady()
+{
+    // Only a New Game that waits for its deal, and not one pressed again meanwhile: Timer7 keeps
+    // its 300 ms.
+    if (!m_waitingForDeal || m_unloaded || m_timer7->isEnabled())
+        return;
+    Timer7_Timer();
 }
 
 void Form1::SetShuffleMoves(const ScrambleScript& moves)

@@ -94,6 +94,9 @@ public:
 
     // --- Scramble
     void Timer7_Timer();
+    // The deal a New Game waits for is ready (a queued call from the dealing thread): the
+    // scramble starts now.
+    void dealReady();
     void SetShuffleMoves(const ScrambleScript& moves);
 
     // --- Command bar and deferred jobs
@@ -233,6 +236,17 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // A finished game goes to the records, once what they are filed under is known (a kept game's
+    // start is proven first: proveKeptStart, keptStartProven).
+    struct FinishedGame {
+        int hits = 0;
+        double seconds = 0;
+        int hints = 0, undos = 0, difficulty = 0, shortest = 0, restarts = 0, redos = 0;
+    };
+    void recordFinishedGame();
+    void record(const FinishedGame& finished);
+    void proveKeptStart();
+    void keptStartProven(std::optional<int> distance);
     // Connects the controls and a new tile to their handlers.
     void wireControls();
     void wireTile(TileButton* tile);
@@ -282,6 +296,7 @@ private:
     bool m_soundOn = true;                // the board menu's "Sound"
     std::unique_ptr<DealMaker> m_deals;   // the next deal, made while a game is played
     bool m_waitingForDeal = false;        // New Game waits for its deal (the note says so)
+    std::optional<FinishedGame> m_recordWaits;  // a kept game won before its start was proven
     bool m_unloaded = false;
     bool m_painted = false;               // the first paint has begun
     PictureService& pictures();

@@ -284,6 +284,56 @@ void Form1::resumeKeptGame()
     Timer1_Timer();
     m_timer1->setEnabled(true);
     m_c->Picture1->setFocus();  // a screen reader reads the board afresh
+    proveKeptStart();
+}
+
+void Form1::proveKeptStart()
+{
+    // The kept game's difficulty and shortest solution are the file's word until its start board
+    // is proven, off the window's thread; the answer comes back here.
+    if (game().startProof() != StartProof::Proving)
+        return;
+    m_deals->prove(game().startPosition(), [this](std::optional<int> distance) {
+        QMetaObject::invokeMethod(this, [this, distance] { keptStartProven(distance); }, Qt::QueuedConnection);
+    });
+}
+
+void Form1::keptStartProven(std::optional<int> distance)
+{
+    m_session.startProven(distance);
+    // A game won before the proof came is recorded now, where the proof says.
+    if (!m_recordWaits)
+        return;
+    FinishedGame finished = *m_recordWaits;
+    m_recordWaits.reset();
+    const ProvenDeal proven = provenDeal(distance);
+    if (proven.proof != StartProof::Known)
+        return;
+    finished.difficulty = proven.difficulty;
+    finished.shortest = proven.shortest;
+    record(finished);
+}
+
+void Form1::recordFinishedGame()
+{
+    const GameState& s = game().state();
+    const FinishedGame finished{game().hits(), game().winningSeconds(), s.hints, s.undos, s.difficulty,
+                                s.shortest, s.restarts, s.redos};
+    switch (game().startProof()) {
+    case StartProof::Known:
+        record(finished);
+        break;
+    case StartProof::Proving:
+        m_recordWaits = finished;  // its values are not proven yet
+        break;
+    case StartProof::Unknown:
+        break;  // no deal's: no record
+    }
+}
+
+void Form1::record(const FinishedGame& g)
+{
+    m_records->gameCompleted(g.hits, g.seconds, g.hints, g.undos, g.difficulty, g.shortest, g.restarts, g.redos);
 }
 
 void Form1::keepGameInPlay()

@@ -12,6 +12,7 @@ namespace tobble::solver {
 namespace {
 
 constexpr std::chrono::milliseconds kProofBudget{1500};
+constexpr int kWalkDraws = 4;
 
 // Random walks of this many moves (no move straight back) reach far enough for short deals and
 // are solved in no time; longer deals start from a random board of all the solvable ones.
@@ -20,16 +21,21 @@ int walkLengthFor(int moves)
     return moves <= 30 ? 2 * moves + 10 : 0;
 }
 
+// A tile beside the gap other than `last` (the one that just moved: it would only go back).
+int randomStep(const Tiles& tiles, int last, std::mt19937_64& random)
+{
+    std::vector<int> tilesBeside = pressableTiles(tiles);
+    tilesBeside.erase(std::remove(tilesBeside.begin(), tilesBeside.end(), last), tilesBeside.end());
+    return tilesBeside[std::uniform_int_distribution<std::size_t>(0, tilesBeside.size() - 1)(random)];
+}
+
 Tiles randomWalk(int length, std::mt19937_64& random)
 {
     Tiles tiles = goalTiles();
     int last = 0;
     for (int i = 0; i < length; ++i) {
-        std::vector<int> tilesBeside = pressableTiles(tiles);
-        tilesBeside.erase(std::remove(tilesBeside.begin(), tilesBeside.end(), last), tilesBeside.end());
-        const int tile = tilesBeside[std::uniform_int_distribution<std::size_t>(0, tilesBeside.size() - 1)(random)];
-        applyPresses(tiles, {tile});
-        last = tile;
+        last = randomStep(tiles, last, random);
+        applyPresses(tiles, {last});
     }
     return tiles;
 }
@@ -50,6 +56,85 @@ Tiles farBoard(int moves, const PatternDatabase& tables, std::mt19937_64& random
         }
     }
     return best;
+}
+
+// A tile whose press takes the deal one move farther from home, proven: its neighbours are each
+// one move nearer or one farther, and a neighbour with no solution of moves - 1 is farther. 0 when
+// none is proven within the budget (or every one is nearer).
+int farther(const PatternDatabase& tables, Deal& deal, std::mt19937_64& random, const std::atomic<bool>* cancel)
+{
+    std::vector<int> candidates = pressableTiles(deal.tiles);
+    candidates.erase(std::remove(candidates.begin(), candidates.end(), deal.solution.front()), candidates.end());
+    std::shuffle(candidates.begin(), candidates.end(), random);
+    for (int tile : candidates) {
+        // One move from home, every other neighbour is two.
+        if (deal.moves == 1)
+            return tile;
+        Tiles beside = deal.tiles;
+        applyPresses(beside, {tile});
+        SolveLimits limits{kProofBudget, cancel, nullptr};
+        limits.longest = deal.moves - 1;
+        const Solution proof = solve(tables, beside, limits);
+        ++deal.boardsSolved;
+        if (!proof.found && !proof.cancelled && proof.lowerBound > deal.moves - 1)
+            return tile;
+    }
+    return 0;
+}
+
+// The deal's scramble (see Deal::scramble), its walk beginning with `away`; false when no walk's
+// far end was solved optimally within the budget in a few tries.
+bool scramble(const PatternDatabase& tables, Deal& deal, int away, std::mt19937_64& random,
+              const std::atomic<bool>* cancel)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (cancel && cancel->load())
+            return false;
+        // Of a few walks, the one whose end the tables reckon nearest home: the far end of a walk
+        // from a long deal is often farther still, and slow to solve.
+        std::vector<int> walk;
+        Tiles far{};
+        int farBound = 0;
+        for (int draw = 0; draw < kWalkDraws; ++draw) {
+            std::vector<int> other{away};
+            Tiles end = deal.tiles;
+            applyPresses(end, other);
+            while (int(other.size()) < kScrambleWalk) {
+                other.push_back(randomStep(end, other.back(), random));
+                applyPresses(end, {other.back()});
+            }
+            const int bound = tables.heuristic(end);
+            if (walk.empty() || bound < farBound) {
+                walk = std::move(other);
+                far = end;
+                farBound = bound;
+            }
+        }
+        // X is at most kScrambleWalk moves farther than the deal: the optimal search alone, with
+        // the whole budget (a weighted search's answer would be no use).
+        SolveLimits limits{kProofBudget, cancel, nullptr};
+        limits.longest = deal.moves + kScrambleWalk;
+        const Solution way = solve(tables, far, limits);
+        ++deal.boardsSolved;
+        if (!way.found || !way.optimal)
+            continue;
+        // From home along that way pressed backwards: a way that passes the deal would show its
+        // solution all the same.
+        std::vector<int> presses(way.presses.rbegin(), way.presses.rend());
+        Tiles board = goalTiles();
+        bool meetsDeal = false;
+        for (int tile : presses) {
+            applyPresses(board, {tile});
+            meetsDeal = meetsDeal || board == deal.tiles;
+        }
+        if (meetsDeal)
+            continue;
+        // then the walk back, its last move first
+        presses.insert(presses.end(), walk.rbegin(), walk.rend());
+        deal.scramble = std::move(presses);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -96,6 +181,11 @@ std::optional<Deal> dealExactly(const PatternDatabase& tables, int moves, std::m
             continue;
         deal.tiles = tiles;
         deal.solution.assign(solution.presses.end() - std::ptrdiff_t(moves), solution.presses.end());
+        // The tile pressed last on the way here, pressed again, goes back one move farther from
+        // home; a board drawn exactly that far has no way here, and a neighbour is proven instead.
+        const int away = path.empty() ? farther(tables, deal, random, cancel) : path.back();
+        if (away == 0 || !scramble(tables, deal, away, random, cancel))
+            continue;
         return deal;
     }
 }

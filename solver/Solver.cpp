@@ -5,8 +5,12 @@
 #include <climits>
 #include <cstring>
 #include <cstdlib>
+#include <memory_resource>
+#include <new>
 #include <queue>
 #include <unordered_map>
+
+#include <sys/mman.h>
 
 namespace tobble::solver {
 
@@ -90,8 +94,9 @@ public:
 
     int heuristic() const { return md_ + 2 * std::max(plainSum_, mirrorSum_); }
 
-    // Deepens the bound until a solution turns up or the search is stopped.
-    bool run(int& lowerBound)
+    // Deepens the bound until a solution turns up, the search is stopped, or (with `longest`
+    // set) no solution of `longest` moves or fewer is left to find.
+    bool run(int& lowerBound, int longest)
     {
         const int gap = cellOf_[0];
         bound_ = heuristic();
@@ -99,6 +104,8 @@ public:
             lowerBound = bound_;
             if (bound_ == 0)
                 return true;
+            if (longest > 0 && bound_ > longest)
+                return false;
             nextBound_ = INT_MAX;
             if (search(gap, -1, 0))
                 return true;
@@ -253,6 +260,24 @@ private:
     std::vector<int> path_;
 };
 
+// Where the weighted search keeps its positions: memory of its own, asked of the system and given
+// back to it whole when the search is done. From the ordinary heap the same half a million positions
+// would stay with the thread that searched (a deal's thread keeps some 18 MB for good after a few
+// dozen long deals), as the allocator keeps freed memory for its next use.
+class SearchMemory : public std::pmr::memory_resource {
+    static std::size_t pages(std::size_t bytes) { return (bytes + 4095) / 4096 * 4096; }
+
+    void* do_allocate(std::size_t bytes, std::size_t) override
+    {
+        void* p = mmap(nullptr, pages(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        return p;
+    }
+    void do_deallocate(void* p, std::size_t bytes, std::size_t) override { munmap(p, pages(bytes)); }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
 uint64_t pack(const Tiles& t)
 {
     uint64_t s = 0;
@@ -283,14 +308,19 @@ Solution solveQuickly(const PatternDatabase& tables, const Tiles& start, Clock::
         uint32_t parent;
         uint16_t g;
     };
-    // about 30 MB at most, and freed in a few milliseconds
+    // about 30 MB at most, and freed in a few milliseconds: the small pieces (the map's entries)
+    // come from pools of pages, the large ones (the arrays) straight from the system, and all of
+    // it goes back to the system as the search returns.
     constexpr std::size_t kMaxNodes = 500'000;
     const Lookup& L = lookup();
     Solution result;
-    std::vector<Node> nodes;
-    std::unordered_map<uint64_t, uint32_t> seen;
+    SearchMemory pages;
+    std::pmr::unsynchronized_pool_resource memory(std::pmr::pool_options{0, 4096}, &pages);
+    std::pmr::vector<Node> nodes(&memory);
+    std::pmr::unordered_map<uint64_t, uint32_t> seen(&memory);
     using Entry = std::pair<int, uint32_t>;  // (key, node), smallest key first
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    std::priority_queue<Entry, std::pmr::vector<Entry>, std::greater<Entry>> open{std::greater<Entry>{},
+                                                                                  std::pmr::vector<Entry>(&memory)};
 
     const uint64_t goal = pack(goalTiles());
     nodes.push_back({pack(start), UINT32_MAX, 0});
@@ -353,12 +383,14 @@ Solution solve(const PatternDatabase& tables, const Tiles& start, const SolveLim
     const auto begin = Clock::now();
     const bool limited = limits.budget.count() > 0;
     const auto end = limited ? begin + limits.budget : Clock::time_point::max();
-    const auto optimalUntil = limited ? begin + limits.budget * kProofSharePercent / 100 : end;
+    // (a search for a proof alone has the whole budget)
+    const auto optimalUntil =
+        limited ? begin + (limits.longest > 0 ? limits.budget : limits.budget * kProofSharePercent / 100) : end;
     // the weighted searches stop a little early: letting go of their memory takes time too
     const auto quickUntil = limited ? begin + limits.budget * 85 / 100 : end;
 
     Ida ida(tables, start, optimalUntil, limits.cancel, limits.progress);
-    const bool solved = ida.run(result.lowerBound);
+    const bool solved = ida.run(result.lowerBound, limits.longest);
     result.nodes = ida.nodes();
     if (solved) {
         result.presses = ida.presses();
@@ -369,6 +401,9 @@ Solution solve(const PatternDatabase& tables, const Tiles& start, const SolveLim
         result.cancelled = true;
         return result;
     }
+    // Proven longer than the caller cares for, or out of time for the proof it asked for.
+    if (limits.longest > 0)
+        return result;
     // Out of time for the proof: a good solution now is worth more than the best one later.
     // A quick, rough answer first, then shorter ones while the budget lasts.
     for (int weightTenths : {30, 20, 16, 13}) {

@@ -19,6 +19,10 @@ struct SolveLimits {
     // When set, the number of positions looked at so far, brought up to date every thousand
     // or so: for a progress display, or to know the search is under way.
     std::atomic<uint64_t>* progress = nullptr;
+    // When set, the search only proves whether a solution of at most this many moves exists: once
+    // none is left to find it stops, with no solution and `lowerBound` above it. The optimal
+    // search then has the whole budget, and no weighted search follows when it runs out.
+    int longest = 0;
 };
 
 // The share of a limited budget the optimal search has; the weighted searches have most of the rest.

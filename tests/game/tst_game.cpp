@@ -98,6 +98,9 @@ private slots:
     void earlierKeptGameRestartsWhereResumed();
     void keptGameRefused_data();
     void keptGameRefused();
+    void keptDealProvenFromItsStart_data();
+    void keptDealProvenFromItsStart();
+    void proofLeavesALaterGameAlone();
 };
 
 void TestGame::pressMoves_data()
@@ -632,6 +635,10 @@ void TestGame::keptGameReadsBackEqual()
     carried.pausedSeconds = game.state().pausedSeconds;
     carried.pausedAt = game.state().pausedAt;
     carried.scramble = game.state().scramble;
+    // The deal is the file's word until its start is proven.
+    QVERIFY(back->startProof() == StartProof::Proving);
+    QVERIFY(back->startPosition() == *kept.start);
+    carried.startProof = game.state().startProof;
     QVERIFY(carried == game.state());
     // What redo, undo and restart do is the same in both.
     Game resumed = *back;
@@ -680,6 +687,97 @@ void TestGame::earlierKeptGameRestartsWhereResumed()
     QCOMPARE(game.elapsedAt(111.0f), 1.0);
     QVERIFY(!game.canUndo());
     QVERIFY(game.saved(111.0f).start == kept.tiles);
+}
+
+void TestGame::keptDealProvenFromItsStart_data()
+{
+    QTest::addColumn<int>("difficulty");     // as kept
+    QTest::addColumn<int>("shortest");       // as kept
+    QTest::addColumn<QString>("start");      // "designed": a board a script leaves; "walk": another; "none"
+    QTest::addColumn<bool>("proving");       // the kept values wait for the proof
+    QTest::addColumn<int>("distance");       // what the proof finds: -1 farther than any deal, or not proven
+    QTest::addColumn<int>("provenDifficulty");
+    QTest::addColumn<int>("provenShortest");
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("a deal that holds") << 20 << 20 << "walk" << true << 20 << 20 << 20 << true;
+    QTest::newRow("a crafted deal one move from home") << 20 << 20 << "walk" << true << 1 << 1 << 1 << true;
+    QTest::newRow("a deal's shortest not its difficulty") << 40 << 12 << "walk" << true << 36 << 36 << 36 << true;
+    QTest::newRow("a deal farther than it said") << 20 << 20 << "walk" << true << 64 << 64 << 64 << true;
+    QTest::newRow("farther than any deal") << 64 << 64 << "walk" << true << -1 << 0 << 0 << false;
+    QTest::newRow("as designed from a designed board") << 0 << 0 << "designed" << false << 30 << 0 << 0 << true;
+    QTest::newRow("as designed from a board no script leaves") << 0 << 0 << "walk" << true << 3 << 3 << 3 << true;
+    QTest::newRow("as designed with a shortest solution") << 0 << 33 << "designed" << true << 35 << 35 << 35 << true;
+    QTest::newRow("as designed, kept before the start was") << 0 << 0 << "none" << false << 5 << 0 << 0 << true;
+    QTest::newRow("a deal kept without its start") << 30 << 30 << "none" << true << 8 << 8 << 8 << true;
+}
+
+// Fault: a kept game's difficulty and shortest solution were taken as written, so a crafted file
+// set a difficulty-20 record in one move. Only a game as designed from a board a designed script
+// leaves is taken at its word; any other waits for the proof of its start board, and then goes
+// under what the proof says: a deal of exactly that many moves, or no deal (no record) at all.
+void TestGame::keptDealProvenFromItsStart()
+{
+    QFETCH(int, difficulty);
+    QFETCH(int, shortest);
+    QFETCH(QString, start);
+    QFETCH(bool, proving);
+    QFETCH(int, distance);
+    QFETCH(int, provenDifficulty);
+    QFETCH(int, provenShortest);
+    QFETCH(bool, recorded);
+    const Game designed = scrambled(4);
+    SavedPlay kept;
+    kept.difficulty = difficulty;
+    kept.shortest = shortest;
+    if (start == QLatin1String("designed")) {
+        kept.tiles = designed.solverPosition();
+        kept.start = kept.tiles;
+    } else {
+        kept.tiles = walkEnd(walkFromHome(7));
+        if (start == QLatin1String("walk"))
+            kept.start = kept.tiles;
+    }
+    std::string problem;
+    std::optional<Game> game = Game::resumed(kept, 100.0f, problem);
+    QVERIFY2(game.has_value(), problem.c_str());
+    QCOMPARE(game->startProof() == StartProof::Proving, proving);
+    // Until then it plays as kept, and kept again it says what it said.
+    QCOMPARE(game->difficulty(), difficulty);
+    QCOMPARE(game->shortest(), shortest);
+    QCOMPARE(game->saved(101.0f).difficulty, difficulty);
+    QVERIFY(game->startPosition() == (kept.start ? *kept.start : kept.tiles));
+
+    game->startProven(distance < 0 ? std::nullopt : std::optional<int>(distance));
+    QCOMPARE(game->difficulty(), provenDifficulty);
+    QCOMPARE(game->shortest(), provenShortest);
+    QCOMPARE(game->startProof() == StartProof::Known, recorded);
+    QVERIFY(game->startProof() != StartProof::Proving);
+    // The same rule for a game finished before the proof came.
+    if (proving) {
+        const ProvenDeal later = provenDeal(distance < 0 ? std::nullopt : std::optional<int>(distance));
+        QCOMPARE(later.difficulty, provenDifficulty);
+        QCOMPARE(later.shortest, provenShortest);
+        QCOMPARE(later.proof == StartProof::Known, recorded);
+    }
+}
+
+// A proof that comes after a new game began is not that game's.
+void TestGame::proofLeavesALaterGameAlone()
+{
+    SavedPlay kept;
+    kept.tiles = walkEnd(walkFromHome(7));
+    kept.start = kept.tiles;
+    kept.difficulty = 20;
+    kept.shortest = 20;
+    std::string problem;
+    std::optional<Game> game = Game::resumed(kept, 100.0f, problem);
+    QVERIFY(game && game->startProof() == StartProof::Proving);
+    game->beginScramble(200.0f);
+    game->setScramble(dealPresses(solutionOf(walkFromHome(12))), 12, 12);
+    QVERIFY(game->startProof() == StartProof::Known);
+    game->startProven(1);
+    QCOMPARE(game->difficulty(), 12);
+    QCOMPARE(game->shortest(), 12);
 }
 
 void TestGame::keptGameRefused_data()

@@ -1,9 +1,14 @@
 // Pause, undo and the game kept between runs, in the real window on virtual time.
 #include "controls/Controls.h"
 #include "mainwindow/BestTimesWindow.h"
+#include "mainwindow/DealMaker.h"
+#include "mainwindow/GameRecords.h"
 #include "mainwindow/HintController.h"
 #include "mainwindow/HowToPlay.h"
 #include "resources.h"
+#include "solver/Solver.h"
+#include "storage/BestTimes.h"
+#include "storage/GameHistory.h"
 #include "storage/SavedGame.h"
 #include "storage/SettingsEntries.h"
 #include "tests/support/GameFixture.h"
@@ -39,6 +44,14 @@ QRect inWindow(const Form1& form, const QWidget* w) { return QRect(w->mapTo(&for
 
 QString keptPath(GameFixture& g) { return SavedGameFile::pathBeside(g.settings.filePath(settings::kApp)); }
 
+// The solver's tables, made once and kept in the temporary folder between runs (checked on load).
+std::shared_ptr<const solver::PatternDatabase> solverTables()
+{
+    static const auto db = std::make_shared<const solver::PatternDatabase>(solver::PatternDatabase::loadOrBuild(
+        (QDir::tempPath() + QStringLiteral("/tobble-tst-solver/pattern-tables.bin")).toStdString()));
+    return db;
+}
+
 }  // namespace
 
 class TestPlayActions : public QObject {
@@ -51,6 +64,8 @@ private slots:
     void undoSlidesBackForAHit();
     void keptGameResumesAsItWas();
     void keptGameOfferedUntilNewGame();
+    void keptDealRecordedWhereItsStartIs_data();
+    void keptDealRecordedWhereItsStartIs();
     void damagedKeptGameSetAside_data();
     void damagedKeptGameSetAside();
     void finishedGameIsNotKept_data();
@@ -218,6 +233,91 @@ void TestPlayActions::keptGameOfferedUntilNewGame()
     QVERIFY(!QFileInfo::exists(keptPath(g)));
     next.resumeKeptGame();  // nothing left to resume
     QVERIFY(!next.game().isInPlay());
+}
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+void TestPlayActions::keptDealRecordedWhereItsStartIs_data()
+{
+    QTest::addColumn<int>("claimed");            // the difficulty and shortest solution the file says
+    QTest::addColumn<std::vector<int>>("walk");  // the tiles pressed from home to the kept board
+    QTest::addColumn<bool>("wonBeforeProof");
+    QTest::addColumn<int>("difficulty");         // where its record goes; -1 nowhere (no tables, no proof)
+    const std::vector<int> oneMove{15};
+    const std::vector<int> twoMoves{15, 11};
+    QTest::newRow("crafted: a 20 one move from home, won before the proof") << 20 << oneMove << true << 1;
+    QTest::newRow("crafted: a 20 one move from home, won after it") << 20 << oneMove << false << 1;
+    QTest::newRow("as it says, won before the proof") << 2 << twoMoves << true << 2;
+    QTest::newRow("as it says, won after it") << 2 << twoMoves << false << 2;
+    QTest::newRow("no tables to prove it, won before") << 2 << twoMoves << true << -1;
+    QTest::newRow("no tables to prove it, won after") << 20 << oneMove << false << -1;
+}
+
+// Fault: a crafted SavedGame.json set a difficulty-20 record in one move, its difficulty and
+// shortest solution taken as written. The resumed game's start board is proven by the solver off
+// the window's thread (once the tables are there), and its record goes where the proof says: a
+// game won before the proof came is recorded when it comes, never under the file's word.
+void TestPlayActions::keptDealRecordedWhereItsStartIs()
+{
+    QFETCH(int, claimed);
+    QFETCH(std::vector<int>, walk);
+    QFETCH(bool, wonBeforeProof);
+    QFETCH(int, difficulty);
+    GameFixture g;
+    SavedGame crafted;
+    crafted.picture = BestTimes::builtInPicture();
+    crafted.tiles = solver::goalTiles();
+    QVERIFY(solver::applyPresses(crafted.tiles, walk));
+    crafted.start = crafted.tiles;
+    crafted.difficulty = claimed;
+    crafted.shortest = claimed;
+    QVERIFY(SavedGameFile(keptPath(g)).write(crafted));
+
+    Form1 next(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking, g.settings, g.dialog,
+                             QStringLiteral("/game")});
+    std::promise<std::shared_ptr<const solver::PatternDatabase>> tablesCome;
+    const SharedTables held = tablesCome.get_future().share();
+    next.deals().setTables([held] { return held; });
+    next.Form_Load();
+    next.show();
+    QVERIFY(next.hasKeptGame());
+    next.resumeKeptGame();
+    QVERIFY(next.game().isInPlay());
+    QVERIFY(next.game().startProof() == StartProof::Proving);
+    const auto comeAndTold = [&] {
+        tablesCome.set_value(difficulty < 0 ? nullptr : solverTables());
+        next.deals().waitReady();
+        QCoreApplication::sendPostedEvents();
+    };
+    if (!wonBeforeProof) {
+        comeAndTold();
+        QVERIFY(next.game().startProof() == (difficulty < 0 ? StartProof::Unknown : StartProof::Known));
+        QCOMPARE(next.game().difficulty(), std::max(difficulty, 0));
+        QCOMPARE(next.game().shortest(), std::max(difficulty, 0));
+    }
+    g.messages.answer(MsgOk);
+    for (auto tile = walk.rbegin(); tile != walk.rend(); ++tile)
+        next.Cmd_MouseDown(int16_t(*tile - 1), 1, 0, 1.0f, 1.0f);
+    QVERIFY(next.session().phase() == Phase::Complete);
+    next.records().settle();
+    if (wonBeforeProof) {
+        QCOMPARE(int(g.recordsFile().games().size()), 0);  // nothing under the file's word
+        QVERIFY(g.recordsFile().records(claimed).empty());
+        comeAndTold();
+        next.records().settle();
+    }
+    if (difficulty < 0) {
+        QCOMPARE(int(g.recordsFile().games().size()), 0);
+        QVERIFY(g.recordsFile().records(claimed).empty());
+        return;
+    }
+    const std::vector<records::Game> games = g.recordsFile().games();
+    QCOMPARE(int(games.size()), 1);
+    QCOMPARE(games.back().difficulty, difficulty);
+    QCOMPARE(games.back().shortest, difficulty);
+    QCOMPARE(int(g.recordsFile().records(difficulty).size()), 1);
+    if (claimed != difficulty)
+        QVERIFY(g.recordsFile().records(claimed).empty());
 }
 
 void TestPlayActions::damagedKeptGameSetAside_data()

@@ -72,6 +72,8 @@ private slots:
     void hintDuringScrambleSaysToWait();
     void dealIsExactlyItsDifficulty_data();
     void dealIsExactlyItsDifficulty();
+    void waitingNewGameTakesItsDealAtOnce_data();
+    void waitingNewGameTakesItsDealAtOnce();
     void newGameClearsPreparingNote();
     void noteNeverCoversTiles_data();
     void noteNeverCoversTiles();
@@ -174,8 +176,15 @@ void TestPlayerHelp::dealIsExactlyItsDifficulty()
     game.form->chooseDifficulty(moves);
     game.form->deals().waitReady();
     game.form->Image3_Click(0);
-    game.scheduler.advance(300 + 1 + (moves - 1) * 60);
-    QCOMPARE(game.form->session().phase(), Phase::Scrambling);  // the last press is still to come
+    // The deal is there: the scramble starts 300 ms after New Game, as without a difficulty.
+    game.scheduler.advance(299);
+    QCOMPARE(game.form->game().scrambleLength(), 0);
+    game.scheduler.advance(1);
+    const int presses = game.form->game().scrambleLength();
+    QVERIFY(presses >= moves + 2 && presses <= moves + 2 * solver::kScrambleWalk);
+    game.scheduler.advance(1 + (presses - 1) * 60);
+    QCOMPARE(game.form->session().phase(), Phase::Scrambling);  // the end of the scramble is still to come
+    QCOMPARE(game.form->game().hits(), int16_t(presses));  // the scramble's presses counted, then zeroed
     game.scheduler.advance(60 + 10);
     QCOMPARE(game.form->session().phase(), Phase::Playing);
     QCOMPARE(game.form->game().hits(), int16_t(0));
@@ -230,6 +239,54 @@ void TestPlayerHelp::dealIsExactlyItsDifficulty()
     QCOMPARE(recent->horizontalHeaderItem(3)->text(), QStringLiteral("Shortest"));
     QCOMPARE(recent->item(0, 2)->text(), QString::number(moves));  // played the shortest way after the restart
     QCOMPARE(recent->item(0, 3)->text(), QString::number(moves));
+}
+
+void TestPlayerHelp::waitingNewGameTakesItsDealAtOnce_data()
+{
+    QTest::addColumn<bool>("pressedAgain");
+    QTest::newRow("New Game once") << false;
+    QTest::newRow("New Game again while waiting") << true;
+}
+
+// Fault: a New Game waiting for its deal looked for it every 300 ms, so a deal ready a moment
+// after a look waited for the next. It starts the moment the dealer says the deal is ready, on
+// the window's own thread, with no tick of virtual time; a New Game pressed again meanwhile
+// still has its 300 ms.
+void TestPlayerHelp::waitingNewGameTakesItsDealAtOnce()
+{
+    QFETCH(bool, pressedAgain);
+    GameFixture game;
+    std::promise<std::shared_ptr<const solver::PatternDatabase>> tablesCome;
+    const SharedTables held = tablesCome.get_future().share();
+    game.form->deals().setTables([held] { return held; });
+    game.form->chooseDifficulty(12);
+    game.form->Image3_Click(0);
+    game.scheduler.advance(300);
+    QCOMPARE(game.form->session().phase(), Phase::Scrambling);
+    QVERIFY(game.form->KeptNote()->isVisible());
+    QCOMPARE(game.form->KeptNote()->text(), QStringLiteral("Dealing a game 12 moves from home..."));
+    // Time passing brings nothing: the deal is not there.
+    game.scheduler.advance(5000);
+    QCOMPARE(game.form->game().scrambleLength(), 0);
+    if (pressedAgain) {
+        game.form->Image3_Click(0);
+        game.scheduler.advance(100);
+    }
+
+    tablesCome.set_value(std::shared_ptr<const solver::PatternDatabase>(&tables(), [](const solver::PatternDatabase*) {}));
+    game.form->deals().waitReady();
+    QCoreApplication::sendPostedEvents();
+    if (pressedAgain) {
+        QCOMPARE(game.form->game().scrambleLength(), 0);
+        game.scheduler.advance(199);
+        QCOMPARE(game.form->game().scrambleLength(), 0);
+        game.scheduler.advance(1);
+    }
+    QVERIFY(game.form->game().scrambleLength() >= 12 + 2);
+    QCOMPARE(game.form->game().difficulty(), 12);
+    QVERIFY(!game.form->KeptNote()->isVisible());
+    game.scheduler.advance(Session::kFirstPressMs);
+    QCOMPARE(game.form->game().hits(), int16_t(1));  // the replay's first press
 }
 
 // Fault: H during the scramble said "Start a new game for a hint" though the game had started.
