@@ -6,7 +6,6 @@
 #include "game/Game.h"
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/ClockText.h"
-#include "mainwindow/Commands.h"
 #include "mainwindow/GameRecords.h"
 
 #include <QDialog>

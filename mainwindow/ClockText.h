@@ -19,6 +19,10 @@ QString hitText(int16_t hits);
 // One of the main window's texts (its English source) in the player's language.
 QString windowText(const char* source);
 
+// A difficulty as the board's menu and the records name it: "As designed", "Hard: 50 moves",
+// "42 moves".
+QString difficultyName(int moves);
+
 // A number in the "##.00" form: two decimals, no digit before the separator when the whole
 // part is zero (".50"), a minus sign when negative, the locale's decimal separator.
 QString formatHundredths(double value, const QLocale& locale = QLocale());
