@@ -174,15 +174,15 @@ int runSolveCommand(int argc, char* argv[])
     const auto budget = std::chrono::milliseconds(static_cast<long long>(budgetSeconds * 1000));
     const solver::Solution solution = solver::solve(tables, tiles, {budget, nullptr, nullptr});
     if (!solution.found) {
-        std::fprintf(stderr, "tobble-puzzle: no solution found within %g seconds (a longer --budget may find one)\n",
-                     budgetSeconds);
+        std::fprintf(stderr, "tobble-puzzle: no solution found within %g second%s (a longer --budget may find one)\n",
+                     budgetSeconds, budgetSeconds == 1 ? "" : "s");
         return 1;
     }
     if (solution.optimal)
         std::printf("Optimal length: %zu\n", solution.presses.size());
     else
-        std::printf("Length: %zu, not proven shortest within %g seconds (no solution is shorter than %d)\n",
-                    solution.presses.size(), budgetSeconds, solution.lowerBound);
+        std::printf("Length: %zu, not proven shortest within %g second%s (no solution is shorter than %d)\n",
+                    solution.presses.size(), budgetSeconds, budgetSeconds == 1 ? "" : "s", solution.lowerBound);
     std::printf("Tiles to press:");
     for (int tile : solution.presses)
         std::printf(" %d", tile);

@@ -179,7 +179,7 @@ void BestTimesWindow::show()
             cells[2] = hitsText(it->second.hits, it->second.hitsWithHints);
         }
         if (auto it = plain.find(picture); it != plain.end())
-            cells[3] = tr("%1 s, %2 hits").arg(formatHundredths(it->second.seconds)).arg(it->second.hits);
+            cells[3] = tr("%1 s, %n hits", nullptr, it->second.hits).arg(formatHundredths(it->second.seconds));
         setRow(m_table, row, cells);
         m_table->item(row, 0)->setToolTip(picture);
         if (picture == m_records.currentPicture() && difficulty == m_host.game().difficulty())

@@ -270,13 +270,19 @@
         <source>Expert</source>
         <translation>Experte</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 Schritte</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n Zug</numerusform>
+            <numerusform>%1: %n Züge</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 Schritte</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +300,12 @@
         <source>Restart: the same game again from its start</source>
         <translation>Von vorn beginnen: dasselbe Spiel noch einmal von Anfang an</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Ein Spiel wird gemischt: %1 Schritte vor dem fertigen Bild...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Ein Spiel wird gemischt: %n Zug vor dem fertigen Bild...</numerusform>
+            <numerusform>Ein Spiel wird gemischt: %n Züge vor dem fertigen Bild...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +523,12 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
         <source>No completed games yet</source>
         <translation>Noch keine gelösten Spiele</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 s, %2 Züge</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 s, %n Klick</numerusform>
+            <numerusform>%1 s, %n Klicks</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +604,12 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Neue Bestzeit für dieses Bild: %1 Sekunden.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Neuer Rekord für dieses Bild: %1 Züge.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Neuer Rekord für dieses Bild: %n Klick.</numerusform>
+            <numerusform>Neuer Rekord für dieses Bild: %n Klicks.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +642,19 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Warte, bis das Mischen fertig ist, und drücke dann H für einen Tipp</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Drücke Plättchen %1: noch etwa %2 Schritte</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Klicke auf Plättchen %1: noch etwa %n Zug</numerusform>
+            <numerusform>Klicke auf Plättchen %1: noch etwa %n Züge</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Drücke Plättchen %1: noch 1 Schritt</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Drücke Plättchen %1: noch %2 Schritte</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Klicke auf Plättchen %1: noch %n Zug</numerusform>
+            <numerusform>Klicke auf Plättchen %1: noch %n Züge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

@@ -270,13 +270,19 @@
         <source>Expert</source>
         <translation>Experto</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 movimientos</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n movimiento</numerusform>
+            <numerusform>%1: %n movimientos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 movimientos</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +300,12 @@
         <source>Restart: the same game again from its start</source>
         <translation>Reiniciar: la misma partida otra vez desde el principio</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Preparando una partida a %1 movimientos de la imagen completa...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Preparando una partida a %n movimiento de la imagen completa...</numerusform>
+            <numerusform>Preparando una partida a %n movimientos de la imagen completa...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +523,12 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
         <source>No completed games yet</source>
         <translation>Aún no hay partidas completadas</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 s, %2 jugadas</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 s, %n pulsación</numerusform>
+            <numerusform>%1 s, %n pulsaciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +604,12 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Nuevo mejor tiempo para esta imagen: %1 segundos.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Nuevo récord para esta imagen: %1 jugadas.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Nuevo récord para esta imagen: %n pulsación.</numerusform>
+            <numerusform>Nuevo récord para esta imagen: %n pulsaciones.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +642,19 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Espera a que termine la mezcla y luego pulsa H para una pista</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Pulsa la ficha %1: faltan unos %2 movimientos</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Pulsa la ficha %1: falta más o menos %n movimiento</numerusform>
+            <numerusform>Pulsa la ficha %1: faltan unos %n movimientos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Pulsa la ficha %1: falta 1 movimiento</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Pulsa la ficha %1: faltan %2 movimientos</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Pulsa la ficha %1: falta %n movimiento</numerusform>
+            <numerusform>Pulsa la ficha %1: faltan %n movimientos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

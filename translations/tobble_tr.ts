@@ -270,13 +270,17 @@
         <source>Expert</source>
         <translation>Uzman</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 adım</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n hamle</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 adım</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n hamle</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +298,11 @@
         <source>Restart: the same game again from its start</source>
         <translation>Baştan başla: aynı oyunu en baştan yeniden oyna</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Çözüme %1 adım uzaklıkta bir oyun hazırlanıyor...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Çözüme %n hamle uzaklıkta bir oyun hazırlanıyor...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +520,11 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
         <source>No completed games yet</source>
         <translation>Henüz tamamlanan oyun yok</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 sn, %2 hamle</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 sn, %n basış</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +600,11 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Bu resim için yeni en iyi süre: %1 saniye.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Bu resim için yeni rekor: %1 hamle.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Bu resim için yeni rekor: %n basış.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +637,17 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Karıştırmanın bitmesini bekleyin, sonra ipucu için H&apos;ye basın</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>%1 numaralı taşa basın: yaklaşık %2 adım kaldı</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>%1 numaralı taşa basın: yaklaşık %n hamle kaldı</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>%1 numaralı taşa basın: 1 adım kaldı</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>%1 numaralı taşa basın: %2 adım kaldı</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>%1 numaralı taşa basın: %n hamle kaldı</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>
