@@ -6,6 +6,7 @@
 // tobble_<language>.qm, for a translator checking a file before it is built in); both may be
 // narrowed to some with TOBBLE_TEST_LANGUAGES=de,fr.
 #include "controls/Fonts.h"
+#include "controls/TimesPlot.h"
 #include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/Commands.h"
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QDir>
 #include <QPushButton>
 #include <QLabel>
@@ -164,6 +166,10 @@ private slots:
     void dialogFits();
     void bestTimesFits_data() { addLanguageRows(); }
     void bestTimesFits();
+    void plotLabelWhole_data() { addLanguageRows(); }
+    void plotLabelWhole();
+    void pauseNoteInLines_data() { addLanguageRows(); }
+    void pauseNoteInLines();
     void countsTakeTheirPluralForm_data();
     void countsTakeTheirPluralForm();
     void howToPlayFits_data() { addLanguageRows(); }
@@ -288,6 +294,87 @@ void TestLanguages::bestTimesFits()
     QVERIFY(window);
     QApplication::processEvents();
     verifyNone(bestTimesProblems(window) + textsCutOff(window));
+}
+
+namespace {
+
+// The rows of `image` (left of column `right`, above row `bottom`) that hold the grey or black
+// ink of a text: the first and the last, or an empty pair.
+std::pair<int, int> inkRows(const QImage& image, int right, int bottom)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < bottom; ++y)
+        for (int x = 0; x < right; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qGray(p) < 200 && std::abs(qRed(p) - qBlue(p)) < 40) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+}  // namespace
+
+// Fault: the time at the top of the plot lost its top pixels in Chinese and Thai, whose letters
+// reach above the font's ascent: the label was clipped to a box of the font's height.
+void TestLanguages::plotLabelWhole()
+{
+    QFETCH(QString, file);
+    Speaking speaking(file);
+    TimesPlot plot;
+    plot.resize(plot.sizeHint());
+    plot.setGames({{134.5, false}, {99.5, true}}, QString());
+    const QImage shot = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString label = QCoreApplication::translate("tobble::TimesPlot", "%1 s").arg(QStringLiteral("134.5"));
+    // The label alone, drawn in the plot's font and not cut anywhere.
+    const QFontMetrics metrics(plot.font());
+    QImage alone(metrics.horizontalAdvance(label) + 40, 4 * metrics.height(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(plot.font());
+        painter.setPen(QColor(0x60, 0x60, 0x60));
+        painter.drawText(QPoint(20, 2 * metrics.height()), label);
+    }
+    const auto [aloneTop, aloneBottom] = inkRows(alone, alone.width(), alone.height());
+    QVERIFY(aloneTop >= 0);
+    // Left of the axis, in the upper half, the plot shows nothing but that label.
+    int axis = 0;
+    while (axis < shot.width() && qGray(shot.pixel(axis, shot.height() / 2)) > 0xE0)
+        ++axis;
+    const auto [top, bottom] = inkRows(shot, axis - 2, shot.height() / 2);
+    QVERIFY2(top > 0, qPrintable(QStringLiteral("\"%1\" touches the plot's top edge").arg(label)));
+    QVERIFY2(bottom - top >= aloneBottom - aloneTop,
+             qPrintable(QStringLiteral("\"%1\" shows %2 rows of its %3").arg(label).arg(bottom - top + 1).arg(aloneBottom - aloneTop + 1)));
+}
+
+// Fault: the note over the paused board broke as "... to go" / "on". It stands in one line where
+// that fits, else its heading (up to the colon) stands above the rest; all of it shows.
+void TestLanguages::pauseNoteInLines()
+{
+    QFETCH(QString, file);
+    Speaking speaking(file);
+    GameFixture g;
+    g.form->show();
+    g.newGame(3);
+    g.form->togglePause();
+    QLabel* cover = g.form->PauseCover();
+    QVERIFY(cover->isVisible());
+    const QString note = fromForm1("Paused: press P or click to go on");
+    const QString shown = cover->text();
+    QCOMPARE(QString(shown).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')), QString(note).remove(QLatin1Char(' ')));
+    const QFontMetrics metrics(cover->font());
+    const int room = cover->contentsRect().width();
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    if (std::max(metrics.horizontalAdvance(note), metrics.boundingRect(note).width()) <= room) {
+        QCOMPARE(lines.size(), 1);
+    } else {
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].endsWith(QLatin1Char(':')) || lines[0].endsWith(QChar(0xFF1A)), qPrintable(lines[0]));
+    }
+    QVERIFY2(inkOutside(cover, shown).isNull(), qPrintable(shown));
 }
 
 void TestLanguages::countsTakeTheirPluralForm_data()
