@@ -366,7 +366,7 @@ void TestLanguages::pauseNoteInLines()
     const QString shown = cover->text();
     QCOMPARE(QString(shown).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')), QString(note).remove(QLatin1Char(' ')));
     const QFontMetrics metrics(cover->font());
-    const int room = cover->contentsRect().width();
+    const int room = cover->contentsRect().width() - 2 * cover->margin();
     const QStringList lines = shown.split(QLatin1Char('\n'));
     if (std::max(metrics.horizontalAdvance(note), metrics.boundingRect(note).width()) <= room) {
         QCOMPARE(lines.size(), 1);
