@@ -97,6 +97,7 @@ PictureBox::PictureBox(QWidget* parent)
 void PictureBox::setBackground(const QColor& color)
 {
     m_background = color;
+    placeMargin();
     update();
 }
 
@@ -148,7 +149,54 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
+    placeMargin();
     emit resized();
+}
+
+void PictureBox::keepMarginInWindow(int margin)
+{
+    m_marginWidth = margin;
+    if (!m_margin && parentWidget()) {
+        m_margin = new QWidget(this);
+        m_margin->setObjectName(QStringLiteral("RightMargin"));
+        m_margin->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_margin->setAutoFillBackground(true);
+        m_margin->hide();
+        parentWidget()->installEventFilter(this);
+    }
+    placeMargin();
+}
+
+void PictureBox::placeMargin()
+{
+    if (!m_margin)
+        return;
+    const int cut = geometry().right() + 1 - parentWidget()->width();
+    if (cut <= 0 || m_marginWidth <= 0) {
+        m_margin->hide();
+        return;
+    }
+    QPalette look = m_margin->palette();
+    look.setColor(QPalette::Window, m_background);
+    m_margin->setPalette(look);
+    m_margin->setGeometry(width() - cut - m_marginWidth, 0, m_marginWidth, height());
+    m_margin->raise();
+    m_margin->show();
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    // A tile made while the window is narrow stays under the margin.
+    if (event->type() == QEvent::ChildAdded && m_margin && m_margin->isVisibleTo(this))
+        m_margin->raise();
+    return QWidget::event(event);
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        placeMargin();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -23,6 +23,8 @@ private slots:
     void timesPlotMarksTheBest();
     void imageControlScalesOnlyWhenItMust_data();
     void imageControlScalesOnlyWhenItMust();
+    void boxKeepsItsMarginInANarrowWindow_data();
+    void boxKeepsItsMarginInANarrowWindow();
 };
 
 void TestControls::twips_data()
@@ -162,6 +164,46 @@ void TestControls::imageControlScalesOnlyWhenItMust()
     QImage expected = source.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     expected.setDevicePixelRatio(ratio);
     QCOMPARE(next, expected);
+}
+
+void TestControls::boxKeepsItsMarginInANarrowWindow_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("marginFrom");  // the first column of the box's colour at the right, in the window
+    // the board's box at 8..290 beside the picture, and in the window narrowed to 287 pixels
+    // ("Hide image"), which cuts its last four columns
+    QTest::newRow("wide") << 586 << 288;
+    QTest::newRow("narrowed across the box") << 287 << 284;
+    QTest::newRow("narrowed to the box's edge") << 291 << 288;
+}
+
+// Fault: with the picture hidden the window's edge cut the board's box, margin and all, so that
+// the tiles ran to the edge on the right while the box framed them below. The box's margin
+// stands at the window's edge over the tiles, as wide as below them.
+void TestControls::boxKeepsItsMarginInANarrowWindow()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(int, marginFrom);
+    const QColor boxColour(0xC0, 0xC0, 0xFF);
+    QWidget window;
+    window.resize(586, 300);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(8, 3, 283, 283);
+    box->setBackground(boxColour);
+    box->keepMarginInWindow(3);
+    auto* tile = new QWidget(box);  // the tiles fill the box but its margin right and below
+    tile->setGeometry(0, 0, 280, 280);
+    tile->setAutoFillBackground(true);
+    QPalette look = tile->palette();
+    look.setColor(QPalette::Window, Qt::cyan);
+    tile->setPalette(look);
+    window.resize(windowWidth, 300);
+    const QImage shot = window.grab().toImage();
+    const int last = std::min(windowWidth, 291) - 1;
+    for (int x = 8; x <= last; ++x)
+        QCOMPARE(QColor(shot.pixel(x, 100)) == boxColour, x >= marginFrom);
+    // below the tiles the margin as it always was
+    QCOMPARE(QColor(shot.pixel(100, 284)), boxColour);
 }
 
 QTEST_MAIN(TestControls)
