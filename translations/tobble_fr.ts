@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>A hint shows the next tile of a shortest solution; pause, undo, and a game kept for next time</source>
-        <translation>Un indice montre le prochain carreau d&apos;une solution la plus courte&#xa0;; pause, annulation, et une partie conservée pour la prochaine fois</translation>
+        <translation>Un indice montre le prochain carreau d&apos;une des solutions les plus courtes&amp;#xa0;; pause, annulation, et une partie conservée pour la prochaine fois</translation>
     </message>
     <message>
         <source>Best times and a history of your games, picture by picture</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>A hint shows the next tile of a shortest solution; pause, undo, and a game kept for next time</source>
-        <translation>Un indizio mostra la prossima tessera di una soluzione più breve; pausa, annullamento e la partita conservata per la prossima volta</translation>
+        <translation>Un indizio mostra la prossima tessera di una delle soluzioni più brevi; pausa, annullamento e la partita conservata per la prossima volta</translation>
     </message>
     <message>
         <source>Best times and a history of your games, picture by picture</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>A hint shows the next tile of a shortest solution; pause, undo, and a game kept for next time</source>
-        <translation>Uma dica mostra a próxima peça de uma solução mais curta; pausa, desfazer e um jogo guardado para a próxima vez</translation>
+        <translation>Uma dica mostra a próxima peça de uma das soluções mais curtas; pausa, desfazer e um jogo guardado para a próxima vez</translation>
     </message>
     <message>
         <source>Best times and a history of your games, picture by picture</source>

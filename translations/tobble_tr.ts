@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Play with the mouse or the arrow keys; a hit counter and a clock keep the score</source>
-        <translation>Fareyle ya da ok tuşlarıyla oynayın; hamle sayacı ve saat skoru tutar</translation>
+        <translation>Fareyle ya da ok tuşlarıyla oynayın; basış sayacı ve saat skoru tutar</translation>
     </message>
     <message>
         <source>Choose the colour of the tile numbers</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Hard game (50 moves)</source>
-        <translation>Zor oyun (50 adım)</translation>
+        <translation>Zor oyun (50 hamle)</translation>
     </message>
     <message>
         <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
@@ -64,7 +64,7 @@
     <name>Form1</name>
     <message>
         <source>Hit            : </source>
-        <translation>Hamle      : </translation>
+        <translation>Basış        : </translation>
     </message>
     <message>
         <source>Time         : </source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Hit</source>
-        <translation>Hamle</translation>
+        <translation>Basış</translation>
     </message>
     <message>
         <source>Time</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Undo move</source>
-        <translation>Adımı geri al</translation>
+        <translation>Hamleyi geri al</translation>
     </message>
     <message>
         <source>Resume last game</source>
@@ -284,11 +284,11 @@
     </message>
     <message>
         <source>Redo move</source>
-        <translation>Adımı yinele</translation>
+        <translation>Hamleyi yinele</translation>
     </message>
     <message>
         <source>Redo move (Ctrl+Y too)</source>
-        <translation>Adımı yinele (Ctrl+Y de olur)</translation>
+        <translation>Hamleyi yinele (Ctrl+Y de olur)</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -482,7 +482,7 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
     </message>
     <message>
         <source>Fewest hits</source>
-        <translation>En az hamle</translation>
+        <translation>En az basış</translation>
     </message>
     <message>
         <source>Best without hints</source>
@@ -498,7 +498,7 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation>Hamle</translation>
+        <translation>Basış</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -666,11 +666,11 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Put the picture back together.&lt;/b&gt; The board holds fifteen tiles and one gap. A tile beside the gap slides into it when you press it. Every press counts as a hit. The clock starts with the scramble and runs until you close the message that the picture is complete; a record counts the time up to your last press.&lt;/p&gt;&lt;p&gt;Press a tile with the mouse, or move the keyboard focus to it with Tab and press Space or Enter. Once a game has started, an arrow key slides the tile on that side of the gap into it.&lt;/p&gt;&lt;p&gt;P pauses: the board is covered and the clock stops until you go on. Ctrl+Z slides the last moved tile back; it counts as a hit. A game you leave unfinished is kept, and the next time you start, R resumes it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Resmi yeniden bir araya getirin.&lt;/b&gt; Tahtada on beş taş ve bir boşluk vardır. Boşluğun yanındaki bir taşa bastığınızda taş boşluğa kayar. Her basış bir hamle sayılır. Saat karıştırmayla başlar ve resmin tamamlandığını söyleyen mesajı kapatana dek işler; rekor ise son basışınıza kadar geçen süreyi sayar.&lt;/p&gt;&lt;p&gt;Bir taşa fareyle basın ya da klavye odağını Tab ile ona getirip Space veya Enter&apos;a basın. Oyun başladıktan sonra bir ok tuşu, boşluğun o yanındaki taşı boşluğa kaydırır.&lt;/p&gt;&lt;p&gt;P oyunu duraklatır: siz devam edene dek tahta örtülür ve saat durur. Ctrl+Z son kaydırılan taşı geri kaydırır; bu da bir hamle sayılır. Yarım bıraktığınız oyun saklanır; oyunu bir dahaki açışınızda R ile kaldığınız yerden sürdürebilirsiniz.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Resmi yeniden bir araya getirin.&lt;/b&gt; Tahtada on beş taş ve bir boşluk vardır. Boşluğun yanındaki bir taşa bastığınızda taş boşluğa kayar. Her basış sayılır. Saat karıştırmayla başlar ve resmin tamamlandığını söyleyen mesajı kapatana dek işler; rekor ise son basışınıza kadar geçen süreyi sayar.&lt;/p&gt;&lt;p&gt;Bir taşa fareyle basın ya da klavye odağını Tab ile ona getirip Space veya Enter&apos;a basın. Oyun başladıktan sonra bir ok tuşu, boşluğun o yanındaki taşı boşluğa kaydırır.&lt;/p&gt;&lt;p&gt;P oyunu duraklatır: siz devam edene dek tahta örtülür ve saat durur. Ctrl+Z son kaydırılan taşı geri kaydırır; bu da bir basış sayılır. Yarım bıraktığınız oyun saklanır; oyunu bir dahaki açışınızda R ile kaldığınız yerden sürdürebilirsiniz.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The Difficulty menu (a right click on the board) sets how new games are dealt: as designed, or a board exactly so many moves from home, proven by the solver, whose first hint says just that many. Ctrl+R plays the same game again from its start; Ctrl+Shift+Z takes back an undo.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Zorluk menüsü (tahtaya sağ tıklayın) yeni oyunların nasıl hazırlanacağını belirler: özgün biçimde ya da çözüme tam olarak seçilen sayıda adım uzaklıkta bir tahta. Bu uzaklığı çözücü kanıtlar ve ilk ipucu da tam bu sayıyı söyler. Ctrl+R aynı oyunu en baştan yeniden oynatır; Ctrl+Shift+Z geri alınan adımı yineler.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Zorluk menüsü (tahtaya sağ tıklayın) yeni oyunların nasıl hazırlanacağını belirler: özgün biçimde ya da çözüme tam olarak seçilen sayıda hamle uzaklıkta bir tahta. Bu uzaklığı çözücü kanıtlar ve ilk ipucu da tam bu sayıyı söyler. Ctrl+R aynı oyunu en baştan yeniden oynatır; Ctrl+Shift+Z geri alınan hamleyi yineler.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -701,7 +701,7 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
     </message>
     <message>
         <source>Now at row %1, column %2. Hits: %3</source>
-        <translation>Şimdi satır %1, sütun %2. Hamle: %3</translation>
+        <translation>Şimdi satır %1, sütun %2. Basış: %3</translation>
     </message>
     <message>
         <source>Out of sight</source>
