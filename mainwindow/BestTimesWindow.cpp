@@ -79,8 +79,8 @@ int textWidth(const QFontMetrics& metrics, const QString& text)
 }
 
 // Gives every column but the picture's the width of its widest text and margins, and returns the
-// width the table needs to show them all beside a picture column of reasonable width. A heading is measured bold: the style draws the
-// headings of the chosen row's cells bold.
+// width the table needs to show them all beside a picture column of reasonable width. A heading
+// is measured bold: the style draws the headings of the chosen row's cells bold.
 int fitFigures(QTableWidget* table)
 {
     constexpr int kPictureColumn = 120;
