@@ -1,6 +1,8 @@
 // Painting and mouse handling of the game's image controls, picture boxes and caption labels.
 #include "controls/Controls.h"
 
+#include "controls/TileButton.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -180,15 +182,25 @@ void PictureBox::placeMargin()
     look.setColor(QPalette::Window, m_background);
     m_margin->setPalette(look);
     m_margin->setGeometry(width() - cut - m_marginWidth, 0, m_marginWidth, height());
-    m_margin->raise();
+    stackMargin();
     m_margin->show();
+}
+
+void PictureBox::stackMargin()
+{
+    // Over the tiles, under what is laid over them (the pause's cover, the hint's flash, the
+    // focus ring), in the order they stand.
+    m_margin->raise();
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w != m_margin && !qobject_cast<TileButton*>(w))
+            w->raise();
 }
 
 bool PictureBox::event(QEvent* event)
 {
-    // A tile made while the window is narrow stays under the margin.
-    if (event->type() == QEvent::ChildAdded && m_margin && m_margin->isVisibleTo(this))
-        m_margin->raise();
+    // A tile made while the window is narrow stays under the margin (told once it is made whole).
+    if (event->type() == QEvent::ChildPolished && m_margin && m_margin->isVisibleTo(this))
+        stackMargin();
     return QWidget::event(event);
 }
 

@@ -83,6 +83,7 @@ private:
     void paintOwn(QPainter& painter) const;
     void paintContent(QPainter& painter, qreal dpr) const;
     void placeMargin();
+    void stackMargin();
 
     QWidget* m_margin = nullptr;  // the right margin at the window's edge, while it is cut
     int m_marginWidth = 0;
