@@ -70,7 +70,7 @@ std::string whyNotProven(const solver::Solution& solution, std::chrono::millisec
     using Fallback = solver::Solution::Fallback;
     char text[256];
     if (solution.fallback != Fallback::PositionLimit && solution.fallback != Fallback::AllTried) {
-        std::snprintf(text, sizeof text, " within %g seconds", inSeconds(budget));
+        std::snprintf(text, sizeof text, " within %g second%s", inSeconds(budget), budget.count() == 1000 ? "" : "s");
         return text;
     }
     const char* searches = "the searches for a shorter solution had then all been tried";

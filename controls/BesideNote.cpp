@@ -3,7 +3,9 @@
 
 #include "controls/Look.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace tobble {
@@ -56,6 +58,19 @@ void placeBesideBoard(QLabel* note, const QRect& board, NoteEdge edge, const QLi
         if (at.intersects(clear))
             at.moveBottom(std::max(clear.top() - 1, at.height() - 1));
     note->move(at.topLeft());
+}
+
+QString noteLines(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    if (std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width()) <= width)
+        return text;
+    // The first colon, the ideographic one too, and the spaces after it.
+    static const QRegularExpression heading(QStringLiteral("[:\uFF1A]\\s*"));
+    const QRegularExpressionMatch colon = heading.match(text);
+    if (!colon.hasMatch() || colon.capturedEnd() >= text.size())
+        return text;
+    return text.left(colon.capturedStart() + 1) + QLatin1Char('\n') + text.mid(colon.capturedEnd());
 }
 
 }  // namespace tobble

@@ -3,7 +3,9 @@
 
 #include <QList>
 #include <QRect>
+#include <QString>
 
+class QFont;
 class QLabel;
 
 namespace tobble {
@@ -18,5 +20,10 @@ void styleAsNote(QLabel* note);
 // window) rises until it is just above them, over the board's lowest edge if need be.
 enum class NoteEdge { Top, Bottom };
 void placeBesideBoard(QLabel* note, const QRect& board, NoteEdge edge, const QList<QRect>& keepClear = {});
+
+// `text` in the lines a note `width` pixels wide shows it in, in `font`: one line where it fits;
+// else its heading, the words up to a colon, stands above the rest, so that the rest reads as one
+// phrase and no line is left with a word or two ("Paused:" / "press P or click to go on").
+QString noteLines(const QString& text, const QFont& font, int width);
 
 }  // namespace tobble

@@ -1,6 +1,8 @@
 // Painting and mouse handling of the game's image controls, picture boxes and caption labels.
 #include "controls/Controls.h"
 
+#include "controls/TileButton.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -97,6 +99,7 @@ PictureBox::PictureBox(QWidget* parent)
 void PictureBox::setBackground(const QColor& color)
 {
     m_background = color;
+    placeMargin();
     update();
 }
 
@@ -148,7 +151,64 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
+    placeMargin();
     emit resized();
+}
+
+void PictureBox::keepMarginInWindow(int margin)
+{
+    m_marginWidth = margin;
+    if (!m_margin && parentWidget()) {
+        m_margin = new QWidget(this);
+        m_margin->setObjectName(QStringLiteral("RightMargin"));
+        m_margin->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_margin->setAutoFillBackground(true);
+        m_margin->hide();
+        parentWidget()->installEventFilter(this);
+    }
+    placeMargin();
+}
+
+void PictureBox::placeMargin()
+{
+    if (!m_margin)
+        return;
+    const int cut = geometry().right() + 1 - parentWidget()->width();
+    if (cut <= 0 || m_marginWidth <= 0) {
+        m_margin->hide();
+        return;
+    }
+    QPalette look = m_margin->palette();
+    look.setColor(QPalette::Window, m_background);
+    m_margin->setPalette(look);
+    m_margin->setGeometry(width() - cut - m_marginWidth, 0, m_marginWidth, height());
+    stackMargin();
+    m_margin->show();
+}
+
+void PictureBox::stackMargin()
+{
+    // Over the tiles, under what is laid over them (the pause's cover, the hint's flash, the
+    // focus ring), in the order they stand.
+    m_margin->raise();
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && w != m_margin && !qobject_cast<TileButton*>(w))
+            w->raise();
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    // A tile made while the window is narrow stays under the margin (told once it is made whole).
+    if (event->type() == QEvent::ChildPolished && m_margin && m_margin->isVisibleTo(this))
+        stackMargin();
+    return QWidget::event(event);
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        placeMargin();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)

@@ -63,6 +63,11 @@ public:
     // picture and its background; independent of whether the box is on screen.
     QImage composed(qreal dpr) const;
 
+    // Where the window it stands in cuts the box off on the right (a window narrowed across it),
+    // `margin` pixels of the box's background are drawn at the window's edge over what the box
+    // holds: the box keeps its right margin in sight, as wide as it is elsewhere.
+    void keepMarginInWindow(int margin);
+
 signals:
     void doubleClicked();
     void resized();
@@ -71,10 +76,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintOwn(QPainter& painter) const;
     void paintContent(QPainter& painter, qreal dpr) const;
+    void placeMargin();
+    void stackMargin();
+
+    QWidget* m_margin = nullptr;  // the right margin at the window's edge, while it is cut
+    int m_marginWidth = 0;
 
     QColor m_background;
     PicturePtr m_picture;

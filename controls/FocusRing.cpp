@@ -120,6 +120,8 @@ void FocusRingOverlay::showOn(QWidget* target)
     setParent(target);
     setGeometry(target->rect());
     target->installEventFilter(this);
+    // A window narrowed across the control ("Hide image" across the board) moves the ring's edge.
+    window()->installEventFilter(this);
     raise();
     show();
 }
@@ -131,13 +133,20 @@ bool FocusRingOverlay::eventFilter(QObject* watched, QEvent* event)
         setGeometry(m_target->rect());
         raise();
     }
+    if (watched == window() && event->type() == QEvent::Resize)
+        update();
     return QWidget::eventFilter(watched, event);
 }
 
 void FocusRingOverlay::paintEvent(QPaintEvent*)
 {
+    // Around the part of the control its window shows: a window narrowed across it cuts the
+    // control, never its ring.
+    QRect inSight = rect();
+    for (const QWidget* w = this; !w->isWindow() && w->parentWidget(); w = w->parentWidget())
+        inSight &= QRect(mapFrom(w->parentWidget(), QPoint(0, 0)), w->parentWidget()->size());
     QPainter painter(this);
-    paintFocusRing(painter, QRectF(rect()));
+    paintFocusRing(painter, QRectF(inSight));
 }
 
 }  // namespace tobble

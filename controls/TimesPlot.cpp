@@ -65,15 +65,19 @@ void TimesPlot::paintEvent(QPaintEvent*)
     // The time labels stand left of the axis with a gap, measured by their ink: Thai marks
     // reach past the letters' advance.
     constexpr int kGap = 6;
-    const int labelWidth = std::max(fm.boundingRect(secondsLabel(top)).right() + 1, fm.horizontalAdvance(secondsLabel(top)))
-                           + 2 + kGap;
-    const QRect area = rect().adjusted(labelWidth, fm.height() / 2 + 4, -10, -fm.height() - 6);
+    const QString topLabel = secondsLabel(top);
+    const QRect topInk = fm.boundingRect(topLabel);
+    const int labelWidth = std::max(topInk.right() + 1, fm.horizontalAdvance(topLabel)) + 2 + kGap;
+    // The top label stands level with the axis's top, its letters' middle on it; an ideograph or
+    // a Thai mark reaches above the font's ascent, so the axis begins low enough for all its ink.
+    const int middle = (fm.ascent() - fm.descent()) / 2;
+    const int areaTop = std::max(fm.height() / 2 + 4, 2 - topInk.top() - middle);
+    const QRect area = rect().adjusted(labelWidth, areaTop, -10, -fm.height() - 6);
     // Axes: time up the left from 0, games along the bottom.
     p.setPen(QColor(0x60, 0x60, 0x60));
     p.drawLine(area.bottomLeft(), area.bottomRight());
     p.drawLine(area.bottomLeft(), area.topLeft());
-    p.drawText(QRect(0, area.top() - fm.height() / 2, labelWidth - kGap, fm.height()), Qt::AlignRight,
-               secondsLabel(top));
+    p.drawText(QPointF(labelWidth - kGap - fm.horizontalAdvance(topLabel), area.top() + middle), topLabel);
     p.drawText(QRect(0, area.bottom() - fm.height() / 2, labelWidth - kGap, fm.height()), Qt::AlignRight,
                QStringLiteral("0"));
     p.drawText(QRect(area.left(), area.bottom() + 3, area.width(), fm.height()), Qt::AlignLeft, QStringLiteral("1"));

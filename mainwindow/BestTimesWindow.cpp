@@ -6,7 +6,6 @@
 #include "game/Game.h"
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/ClockText.h"
-#include "mainwindow/Commands.h"
 #include "mainwindow/GameRecords.h"
 
 #include <QDialog>
@@ -73,10 +72,16 @@ void setRow(QTableWidget* table, int row, const QStringList& cells)
         table->setItem(row, c, new QTableWidgetItem(cells[c]));
 }
 
-// Gives every column but the picture's the width of its widest text, ink and margins (Thai marks
-// reach past the letters' advance), and returns the width the table needs to show them all
-// beside a picture column of reasonable width. A heading is measured bold: the style draws the
-// headings of the chosen row's cells bold.
+// The room a text takes: its ink where Thai marks reach past the letters' advance, its advance
+// where a wide bracket ends in blank (the Japanese and Chinese "（ヒント）" of a time with hints).
+int textWidth(const QFontMetrics& metrics, const QString& text)
+{
+    return std::max(metrics.boundingRect(text).width(), metrics.horizontalAdvance(text));
+}
+
+// Gives every column but the picture's the width of its widest text and margins, and returns the
+// width the table needs to show them all beside a picture column of reasonable width. A heading
+// is measured bold: the style draws the headings of the chosen row's cells bold.
 int fitFigures(QTableWidget* table)
 {
     constexpr int kPictureColumn = 120;
@@ -85,12 +90,12 @@ int fitFigures(QTableWidget* table)
     QFont bold = header->font();
     bold.setBold(true);
     const QFontMetrics heading(bold);
-    int needed = std::max(kPictureColumn, heading.boundingRect(table->horizontalHeaderItem(0)->text()).width() + margin);
+    int needed = std::max(kPictureColumn, textWidth(heading, table->horizontalHeaderItem(0)->text()) + margin);
     for (int c = 1; c < table->columnCount(); ++c) {
-        int width = heading.boundingRect(table->horizontalHeaderItem(c)->text()).width() + margin;
+        int width = textWidth(heading, table->horizontalHeaderItem(c)->text()) + margin;
         for (int row = 0; row < table->rowCount(); ++row)
             if (const QTableWidgetItem* item = table->item(row, c))
-                width = std::max(width, table->fontMetrics().boundingRect(item->text()).width() + margin);
+                width = std::max(width, textWidth(table->fontMetrics(), item->text()) + margin);
         table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
         table->setColumnWidth(c, width);
         needed += width;
@@ -190,7 +195,7 @@ void BestTimesWindow::fill(const std::vector<records::Row>& rows)
             cells[2] = hitsText(entry.all->hits, entry.all->hitsWithHints);
         }
         if (entry.withoutHints)
-            cells[3] = tr("%1 s, %2 hits").arg(formatHundredths(entry.withoutHints->seconds)).arg(entry.withoutHints->hits);
+            cells[3] = tr("%1 s, %n hits", nullptr, entry.withoutHints->hits).arg(formatHundredths(entry.withoutHints->seconds));
         setRow(m_table, row, cells);
         m_table->item(row, 0)->setToolTip(picture);
         if (picture == playing && difficulty == m_host.game().difficulty())

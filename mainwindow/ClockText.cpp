@@ -1,6 +1,8 @@
 // Formatting of the read-outs under the board.
 #include "mainwindow/ClockText.h"
 
+#include "game/Difficulty.h"
+
 #include <QCoreApplication>
 #include <cmath>
 
@@ -9,6 +11,24 @@ namespace tobble {
 QString windowText(const char* source)
 {
     return QCoreApplication::translate("Form1", source);
+}
+
+QString windowText(const char* source, int count)
+{
+    return QCoreApplication::translate("Form1", source, nullptr, count);
+}
+
+// The levels' names, for the translations (game/ names them, in English).
+[[maybe_unused]] const char* const kLevelNames[] = {QT_TRANSLATE_NOOP("Form1", "Easy"), QT_TRANSLATE_NOOP("Form1", "Medium"),
+                                                    QT_TRANSLATE_NOOP("Form1", "Hard"), QT_TRANSLATE_NOOP("Form1", "Expert")};
+
+QString difficultyName(int moves)
+{
+    for (const DifficultyLevel& level : kDifficultyLevels)
+        if (level.moves == moves)
+            return windowText(QT_TRANSLATE_NOOP("Form1", "%1: %n moves"), moves).arg(windowText(level.name));
+    return moves == kDesignedDeal ? windowText(QT_TRANSLATE_NOOP("Form1", "As designed"))
+                                  : windowText(QT_TRANSLATE_NOOP("Form1", "%n moves"), moves);
 }
 
 QString hitPrefix()

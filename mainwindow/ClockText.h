@@ -18,6 +18,12 @@ QString hitText(int16_t hits);
 
 // One of the main window's texts (its English source) in the player's language.
 QString windowText(const char* source);
+// The same for a text with a count, "%n moves", in the plural form the count takes.
+QString windowText(const char* source, int count);
+
+// A difficulty as the board's menu and the records name it: "As designed", "Hard: 50 moves",
+// "42 moves".
+QString difficultyName(int moves);
 
 // A number in the "##.00" form: two decimals, no digit before the separator when the whole
 // part is zero (".50"), a minus sign when negative, the locale's decimal separator.

@@ -173,19 +173,6 @@ void WindowCommands::addSoundSwitch(QMenu& menu)
     connect(sound, &QAction::toggled, this, [this](bool on) { m_host.setSoundOn(on); });
 }
 
-// The levels' names, for the translations (game/ names them, in English).
-[[maybe_unused]] const char* const kLevelNames[] = {QT_TRANSLATE_NOOP("Form1", "Easy"), QT_TRANSLATE_NOOP("Form1", "Medium"),
-                                                    QT_TRANSLATE_NOOP("Form1", "Hard"), QT_TRANSLATE_NOOP("Form1", "Expert")};
-
-QString difficultyName(int moves)
-{
-    for (const DifficultyLevel& level : kDifficultyLevels)
-        if (level.moves == moves)
-            return windowText(QT_TRANSLATE_NOOP("Form1", "%1: %2 moves")).arg(windowText(level.name)).arg(moves);
-    return moves == kDesignedDeal ? windowText(QT_TRANSLATE_NOOP("Form1", "As designed"))
-                                  : windowText(QT_TRANSLATE_NOOP("Form1", "%1 moves")).arg(moves);
-}
-
 bool WindowCommands::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ContextMenu && !m_host.isUnloaded()) {

@@ -22,8 +22,6 @@ QKeySequence commandKey(const CommandRow& row);
 QList<QKeySequence> commandKeys(const CommandRow& row);
 // The tooltip of command-bar button `id` (it names the button's key); empty for none.
 QString commandToolTip(Command id);
-// A difficulty as the menu names it: "As designed", "Hard: 50 moves", "42 moves".
-QString difficultyName(int moves);
 
 class WindowCommands : public QObject {
     Q_OBJECT

@@ -306,7 +306,7 @@ void Form1::Timer7_Timer()
         deal = m_deals->take(m_difficulty);
         if (!deal && !m_deals->failed()) {
             if (!m_waitingForDeal)
-                showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "Dealing a game %1 moves from home...")).arg(m_difficulty));
+                showKeptNote(windowText(QT_TRANSLATE_NOOP("Form1", "Dealing a game %n moves from home..."), m_difficulty));
             m_waitingForDeal = true;
             m_timer7->setEnabled(false);
             return;

@@ -40,6 +40,8 @@ Form1Controls::Form1Controls(QWidget* window)
     placeControl(Picture1, "Picture1");
     Picture1->setBackground(QColor(0xC0, 0xC0, 0xFF));
     Picture1->setFocusPolicy(Qt::StrongFocus);
+    // The board's box is four tiles and 50 twips: that margin stays in sight with the picture hidden.
+    Picture1->keepMarginInWindow(twipsToPx(50));
 
     Picture2 = new PictureBox(window);
     placeControl(Picture2, "Picture2");

@@ -125,6 +125,8 @@ void Form1::apply(const Effects& effects)
             // A hint on its way would show a tile of the covered board.
             m_hint->newGame();
             m_pauseCover->setGeometry(m_c->Picture1->rect());
+            m_pauseCover->setText(noteLines(windowText(kPausedText), m_pauseCover->font(),
+                                            m_pauseCover->contentsRect().width() - 2 * m_pauseCover->margin()));
             m_pauseCover->raise();
             m_pauseCover->show();
             break;

@@ -65,7 +65,7 @@ void GameRecords::gameCompleted(int hits, double seconds, int hints, int undos, 
                                                  lines << tr("A new best time for this picture: %1 seconds.")
                                                               .arg(formatHundredths(seconds));
                                              if (outcome && outcome->fewestHits)
-                                                 lines << tr("A new record for this picture: %1 hits.").arg(hits);
+                                                 lines << tr("A new record for this picture: %n hits.", nullptr, hits);
                                              if (!lines.isEmpty())
                                                  m_messages.show(m_host.hostWidget(), Message{lines.join(QLatin1Char('\n')),
                                                                                               MsgButtons::Ok, true});

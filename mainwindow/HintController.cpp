@@ -190,9 +190,8 @@ void HintController::answer(const solver::Tiles& asked, const solver::Solution& 
     const int moves = int(solution.presses.size());
     const int tileIndex = solution.presses.front() - 1;
     // The words say which tile to press, for a player who cannot see the flash.
-    const QString text = !solution.optimal ? tr("Press tile %1: about %2 moves to go").arg(tileIndex + 1).arg(moves)
-                         : moves == 1      ? tr("Press tile %1: 1 move to go").arg(tileIndex + 1)
-                                           : tr("Press tile %1: %2 moves to go").arg(tileIndex + 1).arg(moves);
+    const QString text = !solution.optimal ? tr("Press tile %1: about %n moves to go", nullptr, moves).arg(tileIndex + 1)
+                                           : tr("Press tile %1: %n moves to go", nullptr, moves).arg(tileIndex + 1);
     showNote(text);
     startFlash(tileIndex);
     emit hintShown(tileIndex, moves, solution.optimal);

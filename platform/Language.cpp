@@ -14,6 +14,11 @@ bool loadTranslation(QTranslator& translator, const QLocale& locale)
     return translator.load(locale, QStringLiteral("tobble"), QStringLiteral("_"), kTranslationFolder);
 }
 
+bool loadEnglish(QTranslator& translator)
+{
+    return translator.load(QStringLiteral("tobble_en"), kTranslationFolder);
+}
+
 bool loadQtTranslation(QTranslator& translator, const QString& language)
 {
     return translator.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -22,8 +27,15 @@ bool loadQtTranslation(QTranslator& translator, const QString& language)
 
 QString installTranslation(const QLocale& locale)
 {
+    // Under every language the English plural forms: a language the game does not speak, or a
+    // text with a count that a language has not translated yet, reads "1 move", not "1 moves".
+    auto* english = new QTranslator(QCoreApplication::instance());
+    if (loadEnglish(*english))
+        QCoreApplication::installTranslator(english);
+    else
+        delete english;
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!loadTranslation(*translator, locale)) {
+    if (!loadTranslation(*translator, locale) || translator->language().startsWith(QLatin1String("en"))) {
         delete translator;
         return QString();
     }

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Play with the mouse or the arrow keys; a hit counter and a clock keep the score</source>
-        <translation>Spiele mit der Maus oder den Pfeiltasten; ein Zugzähler und eine Uhr halten den Spielstand fest</translation>
+        <translation>Spiele mit der Maus oder den Pfeiltasten; ein Klickzähler und eine Uhr halten den Spielstand fest</translation>
     </message>
     <message>
         <source>Choose the colour of the tile numbers</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Hard game (50 moves)</source>
-        <translation>Schweres Spiel (50 Schritte)</translation>
+        <translation>Schweres Spiel (50 Züge)</translation>
     </message>
     <message>
         <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
@@ -64,7 +64,7 @@
     <name>Form1</name>
     <message>
         <source>Hit            : </source>
-        <translation>Züge        : </translation>
+        <translation>Klicks       : </translation>
     </message>
     <message>
         <source>Time         : </source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Hit</source>
-        <translation>Züge</translation>
+        <translation>Klicks</translation>
     </message>
     <message>
         <source>Time</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Undo move</source>
-        <translation>Schritt zurücknehmen</translation>
+        <translation>Zug zurücknehmen</translation>
     </message>
     <message>
         <source>Resume last game</source>
@@ -270,21 +270,27 @@
         <source>Expert</source>
         <translation>Experte</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 Schritte</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n Zug</numerusform>
+            <numerusform>%1: %n Züge</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 Schritte</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation>Schritt wiederherstellen</translation>
+        <translation>Zug wiederherstellen</translation>
     </message>
     <message>
         <source>Redo move (Ctrl+Y too)</source>
-        <translation>Schritt wiederherstellen (auch Strg+Y)</translation>
+        <translation>Zug wiederherstellen (auch Strg+Y)</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -294,9 +300,12 @@
         <source>Restart: the same game again from its start</source>
         <translation>Von vorn beginnen: dasselbe Spiel noch einmal von Anfang an</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Ein Spiel wird gemischt: %1 Schritte vor dem fertigen Bild...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Ein Spiel wird gemischt: %n Zug vor dem fertigen Bild...</numerusform>
+            <numerusform>Ein Spiel wird gemischt: %n Züge vor dem fertigen Bild...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -476,7 +485,7 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
     </message>
     <message>
         <source>Fewest hits</source>
-        <translation>Wenigste Züge</translation>
+        <translation>Wenigste Klicks</translation>
     </message>
     <message>
         <source>Best without hints</source>
@@ -492,7 +501,7 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
     </message>
     <message>
         <source>Hits</source>
-        <translation>Züge</translation>
+        <translation>Klicks</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -514,9 +523,12 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
         <source>No completed games yet</source>
         <translation>Noch keine gelösten Spiele</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 s, %2 Züge</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 s, %n Klick</numerusform>
+            <numerusform>%1 s, %n Klicks</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +604,12 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Neue Bestzeit für dieses Bild: %1 Sekunden.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Neuer Rekord für dieses Bild: %1 Züge.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Neuer Rekord für dieses Bild: %n Klick.</numerusform>
+            <numerusform>Neuer Rekord für dieses Bild: %n Klicks.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +642,19 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Warte, bis das Mischen fertig ist, und drücke dann H für einen Tipp</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Drücke Plättchen %1: noch etwa %2 Schritte</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Klicke auf Plättchen %1: noch etwa %n Zug</numerusform>
+            <numerusform>Klicke auf Plättchen %1: noch etwa %n Züge</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Drücke Plättchen %1: noch 1 Schritt</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Drücke Plättchen %1: noch %2 Schritte</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Klicke auf Plättchen %1: noch %n Zug</numerusform>
+            <numerusform>Klicke auf Plättchen %1: noch %n Züge</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>
@@ -656,11 +673,11 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Put the picture back together.&lt;/b&gt; The board holds fifteen tiles and one gap. A tile beside the gap slides into it when you press it. Every press counts as a hit. The clock starts with the scramble and runs until you close the message that the picture is complete; a record counts the time up to your last press.&lt;/p&gt;&lt;p&gt;Press a tile with the mouse, or move the keyboard focus to it with Tab and press Space or Enter. Once a game has started, an arrow key slides the tile on that side of the gap into it.&lt;/p&gt;&lt;p&gt;P pauses: the board is covered and the clock stops until you go on. Ctrl+Z slides the last moved tile back; it counts as a hit. A game you leave unfinished is kept, and the next time you start, R resumes it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Setze das Bild wieder zusammen.&lt;/b&gt; Das Spielfeld hat fünfzehn Plättchen und eine Lücke. Ein Plättchen neben der Lücke rutscht hinein, wenn du es drückst. Jeder Druck zählt als ein Zug. Die Uhr startet mit dem Mischen und läuft, bis du die Meldung schließt, dass das Bild fertig ist; für einen Rekord zählt die Zeit bis zu deinem letzten Druck.&lt;/p&gt;&lt;p&gt;Drücke ein Plättchen mit der Maus, oder bring den Tastaturfokus mit Tab darauf und drücke die Leertaste oder Enter. Sobald ein Spiel läuft, schiebt eine Pfeiltaste das Plättchen auf dieser Seite der Lücke hinein.&lt;/p&gt;&lt;p&gt;P pausiert: Das Spielfeld wird verdeckt, und die Uhr hält an, bis du weiterspielst. Strg+Z schiebt das zuletzt bewegte Plättchen zurück; das zählt als ein Zug. Ein Spiel, das du nicht zu Ende spielst, bleibt gespeichert, und beim nächsten Start setzt R es fort.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Setze das Bild wieder zusammen.&lt;/b&gt; Das Spielfeld hat fünfzehn Plättchen und eine Lücke. Ein Plättchen neben der Lücke rutscht hinein, wenn du es anklickst. Jeder Klick wird gezählt. Die Uhr startet mit dem Mischen und läuft, bis du die Meldung schließt, dass das Bild fertig ist; für einen Rekord zählt die Zeit bis zu deinem letzten Klick.&lt;/p&gt;&lt;p&gt;Klicke ein Plättchen mit der Maus an, oder bring den Tastaturfokus mit Tab darauf und drücke die Leertaste oder Enter. Sobald ein Spiel läuft, schiebt eine Pfeiltaste das Plättchen auf dieser Seite der Lücke hinein.&lt;/p&gt;&lt;p&gt;P pausiert: Das Spielfeld wird verdeckt, und die Uhr hält an, bis du weiterspielst. Strg+Z schiebt das zuletzt bewegte Plättchen zurück; das zählt als ein Klick. Ein Spiel, das du nicht zu Ende spielst, bleibt gespeichert, und beim nächsten Start setzt R es fort.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The Difficulty menu (a right click on the board) sets how new games are dealt: as designed, or a board exactly so many moves from home, proven by the solver, whose first hint says just that many. Ctrl+R plays the same game again from its start; Ctrl+Shift+Z takes back an undo.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Das Menü „Schwierigkeit“ (Rechtsklick auf das Spielfeld) legt fest, wie neue Spiele gemischt werden: klassisch oder als Spielfeld genau die gewählte Zahl von Schritten vor dem fertigen Bild, vom Löser nachgewiesen, dessen erster Tipp genau diese Zahl nennt. Strg+R spielt dasselbe Spiel noch einmal von Anfang an; Strg+Umschalt+Z stellt einen zurückgenommenen Schritt wieder her.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Das Menü „Schwierigkeit“ (Rechtsklick auf das Spielfeld) legt fest, wie neue Spiele gemischt werden: klassisch oder als Spielfeld genau die gewählte Zahl von Zügen vor dem fertigen Bild, vom Löser nachgewiesen, dessen erster Tipp genau diese Zahl nennt. Strg+R spielt dasselbe Spiel noch einmal von Anfang an; Strg+Umschalt+Z stellt einen zurückgenommenen Zug wieder her.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -691,7 +708,7 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
     </message>
     <message>
         <source>Now at row %1, column %2. Hits: %3</source>
-        <translation>Jetzt in Zeile %1, Spalte %2. Züge: %3</translation>
+        <translation>Jetzt in Zeile %1, Spalte %2. Klicks: %3</translation>
     </message>
     <message>
         <source>Out of sight</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Play with the mouse or the arrow keys; a hit counter and a clock keep the score</source>
-        <translation>Juega con el ratón o con las teclas de flecha; un contador de jugadas y un reloj llevan la cuenta</translation>
+        <translation>Juega con el ratón o con las teclas de flecha; un contador de toques y un reloj llevan la cuenta</translation>
     </message>
     <message>
         <source>Choose the colour of the tile numbers</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>A hint shows the next tile of a shortest solution; pause, undo, and a game kept for next time</source>
-        <translation>Una pista muestra la siguiente ficha de una solución más corta; pausa, deshacer y una partida guardada para la próxima vez</translation>
+        <translation>Una pista muestra la siguiente ficha de una de las soluciones más cortas; pausa, deshacer y una partida guardada para la próxima vez</translation>
     </message>
     <message>
         <source>Best times and a history of your games, picture by picture</source>
@@ -64,7 +64,7 @@
     <name>Form1</name>
     <message>
         <source>Hit            : </source>
-        <translation>Jugadas   : </translation>
+        <translation>Toques     : </translation>
     </message>
     <message>
         <source>Time         : </source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Hit</source>
-        <translation>Jugadas</translation>
+        <translation>Toques</translation>
     </message>
     <message>
         <source>Time</source>
@@ -270,13 +270,19 @@
         <source>Expert</source>
         <translation>Experto</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 movimientos</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n movimiento</numerusform>
+            <numerusform>%1: %n movimientos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 movimientos</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +300,12 @@
         <source>Restart: the same game again from its start</source>
         <translation>Reiniciar: la misma partida otra vez desde el principio</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Preparando una partida a %1 movimientos de la imagen completa...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Preparando una partida a %n movimiento de la imagen completa...</numerusform>
+            <numerusform>Preparando una partida a %n movimientos de la imagen completa...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -476,7 +485,7 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
     </message>
     <message>
         <source>Fewest hits</source>
-        <translation>Menos jugadas</translation>
+        <translation>Menos toques</translation>
     </message>
     <message>
         <source>Best without hints</source>
@@ -492,7 +501,7 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
     </message>
     <message>
         <source>Hits</source>
-        <translation>Jugadas</translation>
+        <translation>Toques</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -514,9 +523,12 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
         <source>No completed games yet</source>
         <translation>Aún no hay partidas completadas</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 s, %2 jugadas</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 s, %n toque</numerusform>
+            <numerusform>%1 s, %n toques</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +604,12 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Nuevo mejor tiempo para esta imagen: %1 segundos.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Nuevo récord para esta imagen: %1 jugadas.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Nuevo récord para esta imagen: %n toque.</numerusform>
+            <numerusform>Nuevo récord para esta imagen: %n toques.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +642,19 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Espera a que termine la mezcla y luego pulsa H para una pista</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Pulsa la ficha %1: faltan unos %2 movimientos</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Pulsa la ficha %1: falta más o menos %n movimiento</numerusform>
+            <numerusform>Pulsa la ficha %1: faltan unos %n movimientos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Pulsa la ficha %1: falta 1 movimiento</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Pulsa la ficha %1: faltan %2 movimientos</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Pulsa la ficha %1: falta %n movimiento</numerusform>
+            <numerusform>Pulsa la ficha %1: faltan %n movimientos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>
@@ -656,7 +673,7 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Put the picture back together.&lt;/b&gt; The board holds fifteen tiles and one gap. A tile beside the gap slides into it when you press it. Every press counts as a hit. The clock starts with the scramble and runs until you close the message that the picture is complete; a record counts the time up to your last press.&lt;/p&gt;&lt;p&gt;Press a tile with the mouse, or move the keyboard focus to it with Tab and press Space or Enter. Once a game has started, an arrow key slides the tile on that side of the gap into it.&lt;/p&gt;&lt;p&gt;P pauses: the board is covered and the clock stops until you go on. Ctrl+Z slides the last moved tile back; it counts as a hit. A game you leave unfinished is kept, and the next time you start, R resumes it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Vuelve a montar la imagen.&lt;/b&gt; El tablero tiene quince fichas y un hueco. Una ficha junto al hueco se desliza a él cuando la pulsas. Cada pulsación cuenta como una jugada. El reloj empieza con la mezcla y corre hasta que cierras el mensaje de que la imagen está completa; para un récord cuenta el tiempo hasta tu última pulsación.&lt;/p&gt;&lt;p&gt;Pulsa una ficha con el ratón, o lleva hasta ella el foco del teclado con Tab y pulsa Espacio o Intro. Cuando la partida ya ha empezado, una tecla de flecha desliza al hueco la ficha que está a ese lado.&lt;/p&gt;&lt;p&gt;P hace una pausa: el tablero se tapa y el reloj se detiene hasta que continúas. Ctrl+Z devuelve la última ficha movida; cuenta como una jugada. Una partida que dejas sin terminar se guarda, y la próxima vez que empiezas, R la reanuda.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Vuelve a montar la imagen.&lt;/b&gt; El tablero tiene quince fichas y un hueco. Una ficha junto al hueco se desliza a él cuando la pulsas. Cada pulsación cuenta como un toque. El reloj empieza con la mezcla y corre hasta que cierras el mensaje de que la imagen está completa; para un récord cuenta el tiempo hasta tu última pulsación.&lt;/p&gt;&lt;p&gt;Pulsa una ficha con el ratón, o lleva hasta ella el foco del teclado con Tab y pulsa Espacio o Intro. Cuando la partida ya ha empezado, una tecla de flecha desliza al hueco la ficha que está a ese lado.&lt;/p&gt;&lt;p&gt;P hace una pausa: el tablero se tapa y el reloj se detiene hasta que continúas. Ctrl+Z devuelve la última ficha movida; cuenta como un toque. Una partida que dejas sin terminar se guarda, y la próxima vez que empiezas, R la reanuda.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The Difficulty menu (a right click on the board) sets how new games are dealt: as designed, or a board exactly so many moves from home, proven by the solver, whose first hint says just that many. Ctrl+R plays the same game again from its start; Ctrl+Shift+Z takes back an undo.&lt;/p&gt;</source>
@@ -691,7 +708,7 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
     </message>
     <message>
         <source>Now at row %1, column %2. Hits: %3</source>
-        <translation>Ahora en la fila %1, columna %2. Jugadas: %3</translation>
+        <translation>Ahora en la fila %1, columna %2. Toques: %3</translation>
     </message>
     <message>
         <source>Out of sight</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>A hint shows the next tile of a shortest solution; pause, undo, and a game kept for next time</source>
-        <translation>Un indice montre le prochain carreau d&apos;une solution la plus courte&#xa0;; pause, annulation, et une partie conservée pour la prochaine fois</translation>
+        <translation>Un indice montre le prochain carreau d&apos;une des solutions les plus courtes&amp;#xa0;; pause, annulation, et une partie conservée pour la prochaine fois</translation>
     </message>
     <message>
         <source>Best times and a history of your games, picture by picture</source>
@@ -270,13 +270,19 @@
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1&#xa0;: %2 déplacements</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1 : %n déplacement</numerusform>
+            <numerusform>%1 : %n déplacements</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 déplacements</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n déplacement</numerusform>
+            <numerusform>%n déplacements</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +300,12 @@
         <source>Restart: the same game again from its start</source>
         <translation>Recommencer&#xa0;: la même partie, depuis le début</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Préparation d&apos;une partie à %1 déplacements de l&apos;image complète...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Préparation d&apos;une partie à %n déplacement de l&apos;image complète...</numerusform>
+            <numerusform>Préparation d&apos;une partie à %n déplacements de l&apos;image complète...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +523,12 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
         <source>No completed games yet</source>
         <translation>Aucune partie terminée pour le moment</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 s, %2 coups</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 s, %n coup</numerusform>
+            <numerusform>%1 s, %n coups</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +604,12 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Nouveau meilleur temps pour cette image&#xa0;: %1 secondes.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Nouveau record pour cette image&#xa0;: %1 coups.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Nouveau record pour cette image : %n coup.</numerusform>
+            <numerusform>Nouveau record pour cette image : %n coups.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +642,19 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Attendez la fin du mélange, puis appuyez sur H pour un indice</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Appuyez sur le carreau %1&#xa0;: encore environ %2 déplacements</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Appuyez sur le carreau %1 : encore environ %n déplacement</numerusform>
+            <numerusform>Appuyez sur le carreau %1 : encore environ %n déplacements</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Appuyez sur le carreau %1&#xa0;: encore 1 déplacement</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Appuyez sur le carreau %1&#xa0;: encore %2 déplacements</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Appuyez sur le carreau %1 : encore %n déplacement</numerusform>
+            <numerusform>Appuyez sur le carreau %1 : encore %n déplacements</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

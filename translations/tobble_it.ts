@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>A hint shows the next tile of a shortest solution; pause, undo, and a game kept for next time</source>
-        <translation>Un indizio mostra la prossima tessera di una soluzione più breve; pausa, annullamento e la partita conservata per la prossima volta</translation>
+        <translation>Un indizio mostra la prossima tessera di una delle soluzioni più brevi; pausa, annullamento e la partita conservata per la prossima volta</translation>
     </message>
     <message>
         <source>Best times and a history of your games, picture by picture</source>
@@ -270,13 +270,19 @@
         <source>Expert</source>
         <translation>Esperto</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 mosse</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n mossa</numerusform>
+            <numerusform>%1: %n mosse</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 mosse</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n mossa</numerusform>
+            <numerusform>%n mosse</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +300,12 @@
         <source>Restart: the same game again from its start</source>
         <translation>Ricomincia: la stessa partita di nuovo dall&apos;inizio</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Preparo una partita a %1 mosse dall&apos;immagine completa...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Preparo una partita a %n mossa dall&apos;immagine completa...</numerusform>
+            <numerusform>Preparo una partita a %n mosse dall&apos;immagine completa...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +523,12 @@ Ora gli elenchi mostrano la cartella più vicina che esiste ancora.</translation
         <source>No completed games yet</source>
         <translation>Ancora nessuna partita completata</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 s, %2 tocchi</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 s, %n tocco</numerusform>
+            <numerusform>%1 s, %n tocchi</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +604,12 @@ Ora gli elenchi mostrano la cartella più vicina che esiste ancora.</translation
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Nuovo miglior tempo per questa immagine: %1 secondi.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Nuovo record per questa immagine: %1 tocchi.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Nuovo record per questa immagine: %n tocco.</numerusform>
+            <numerusform>Nuovo record per questa immagine: %n tocchi.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +642,19 @@ Ora gli elenchi mostrano la cartella più vicina che esiste ancora.</translation
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Aspetta che finisca la mescolata, poi premi H per un indizio</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Premi la tessera %1: mancano circa %2 mosse</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Premi la tessera %1: manca circa %n mossa</numerusform>
+            <numerusform>Premi la tessera %1: mancano circa %n mosse</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Premi la tessera %1: manca 1 mossa</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Premi la tessera %1: mancano %2 mosse</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Premi la tessera %1: manca %n mossa</numerusform>
+            <numerusform>Premi la tessera %1: mancano %n mosse</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

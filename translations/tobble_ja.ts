@@ -270,13 +270,17 @@
         <source>Expert</source>
         <translation>エキスパート</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2手</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n手</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1手</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n手</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +298,11 @@
         <source>Restart: the same game again from its start</source>
         <translation>最初から: 同じゲームをはじめからもう一度</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>完成まで%1手のゲームを用意しています...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>完成まで%n手のゲームを用意しています...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +520,11 @@ The lists now show the nearest folder that is still there.</source>
         <source>No completed games yet</source>
         <translation>クリアしたゲームはまだありません</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 秒、%2 回</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 秒、%n 回</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +600,11 @@ The lists now show the nearest folder that is still there.</source>
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>この画像のベストタイム更新: %1 秒。</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>この画像の新記録: %1 回。</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>この画像の新記録: %n 回。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +637,17 @@ The lists now show the nearest folder that is still there.</source>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>シャッフルが終わるのを待ってから、H キーでヒントを見てください</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>ピース %1 を押す: 残り約%2手</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>ピース %1 を押す: 残り約%n手</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>ピース %1 を押す: 残り1手</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>ピース %1 を押す: 残り%2手</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>ピース %1 を押す: 残り%n手</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

@@ -270,13 +270,19 @@
         <source>Expert</source>
         <translation>Expert</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 zetten</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n zet</numerusform>
+            <numerusform>%1: %n zetten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 zetten</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n zet</numerusform>
+            <numerusform>%n zetten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +300,12 @@
         <source>Restart: the same game again from its start</source>
         <translation>Opnieuw beginnen: hetzelfde spel nog eens vanaf het begin</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Een spel klaarzetten op %1 zetten van het hele plaatje...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Een spel klaarzetten op %n zet van het hele plaatje...</numerusform>
+            <numerusform>Een spel klaarzetten op %n zetten van het hele plaatje...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +523,12 @@ De lijsten tonen nu de dichtstbijzijnde map die er nog is.</translation>
         <source>No completed games yet</source>
         <translation>Nog geen voltooide spellen</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 s, %2 tikken</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 s, %n tik</numerusform>
+            <numerusform>%1 s, %n tikken</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +604,12 @@ De lijsten tonen nu de dichtstbijzijnde map die er nog is.</translation>
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Een nieuwe beste tijd voor dit plaatje: %1 seconden.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Een nieuw record voor dit plaatje: %1 tikken.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Een nieuw record voor dit plaatje: %n tik.</numerusform>
+            <numerusform>Een nieuw record voor dit plaatje: %n tikken.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +642,19 @@ De lijsten tonen nu de dichtstbijzijnde map die er nog is.</translation>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Wacht tot het husselen klaar is en druk dan op H voor een hint</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Druk op tegel %1: nog ongeveer %2 zetten</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Druk op tegel %1: nog ongeveer %n zet</numerusform>
+            <numerusform>Druk op tegel %1: nog ongeveer %n zetten</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Druk op tegel %1: nog 1 zet</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Druk op tegel %1: nog %2 zetten</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Druk op tegel %1: nog %n zet</numerusform>
+            <numerusform>Druk op tegel %1: nog %n zetten</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

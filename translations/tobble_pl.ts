@@ -270,13 +270,21 @@
         <source>Expert</source>
         <translation>Ekspert</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 ruchów</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n ruch</numerusform>
+            <numerusform>%1: %n ruchy</numerusform>
+            <numerusform>%1: %n ruchów</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>Ruchów: %1</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruchy</numerusform>
+            <numerusform>%n ruchów</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +302,13 @@
         <source>Restart: the same game again from its start</source>
         <translation>Zacznij od nowa: ta sama gra jeszcze raz od początku</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Przygotowuję grę (ruchów do ułożenia: %1)...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Przygotowuję grę: %n ruch od ułożonego obrazka...</numerusform>
+            <numerusform>Przygotowuję grę: %n ruchy od ułożonego obrazka...</numerusform>
+            <numerusform>Przygotowuję grę: %n ruchów od ułożonego obrazka...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +526,13 @@ Listy pokazują teraz najbliższy folder, który wciąż istnieje.</translation>
         <source>No completed games yet</source>
         <translation>Nie ma jeszcze ukończonych gier</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 s, naciśnięć: %2</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 s, %n naciśnięcie</numerusform>
+            <numerusform>%1 s, %n naciśnięcia</numerusform>
+            <numerusform>%1 s, %n naciśnięć</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +608,13 @@ Listy pokazują teraz najbliższy folder, który wciąż istnieje.</translation>
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Nowy najlepszy czas dla tego obrazka: %1 s.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Nowy rekord dla tego obrazka – liczba naciśnięć: %1.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Nowy rekord dla tego obrazka: %n naciśnięcie.</numerusform>
+            <numerusform>Nowy rekord dla tego obrazka: %n naciśnięcia.</numerusform>
+            <numerusform>Nowy rekord dla tego obrazka: %n naciśnięć.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +647,21 @@ Listy pokazują teraz najbliższy folder, który wciąż istnieje.</translation>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Poczekaj, aż tasowanie się skończy, a potem naciśnij H, aby dostać podpowiedź</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Naciśnij kafelek %1 – ruchów do końca: około %2</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Naciśnij kafelek %1 – do końca około %n ruchu</numerusform>
+            <numerusform>Naciśnij kafelek %1 – do końca około %n ruchów</numerusform>
+            <numerusform>Naciśnij kafelek %1 – do końca około %n ruchów</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Naciśnij kafelek %1 – został 1 ruch</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Naciśnij kafelek %1 – ruchów do końca: %2</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Naciśnij kafelek %1 – został %n ruch</numerusform>
+            <numerusform>Naciśnij kafelek %1 – zostały %n ruchy</numerusform>
+            <numerusform>Naciśnij kafelek %1 – zostało %n ruchów</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

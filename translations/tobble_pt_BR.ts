@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>A hint shows the next tile of a shortest solution; pause, undo, and a game kept for next time</source>
-        <translation>Uma dica mostra a próxima peça de uma solução mais curta; pausa, desfazer e um jogo guardado para a próxima vez</translation>
+        <translation>Uma dica mostra a próxima peça de uma das soluções mais curtas; pausa, desfazer e um jogo guardado para a próxima vez</translation>
     </message>
     <message>
         <source>Best times and a history of your games, picture by picture</source>
@@ -270,13 +270,19 @@
         <source>Expert</source>
         <translation>Especialista</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 movimentos</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n movimento</numerusform>
+            <numerusform>%1: %n movimentos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 movimentos</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n movimento</numerusform>
+            <numerusform>%n movimentos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +300,12 @@
         <source>Restart: the same game again from its start</source>
         <translation>Recomeçar: o mesmo jogo de novo desde o início</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Preparando um jogo a %1 movimentos da imagem completa...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Preparando um jogo a %n movimento da imagem completa...</numerusform>
+            <numerusform>Preparando um jogo a %n movimentos da imagem completa...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +523,12 @@ Agora as listas mostram a pasta mais próxima que ainda existe.</translation>
         <source>No completed games yet</source>
         <translation>Nenhum jogo concluído ainda</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 s, %2 toques</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 s, %n toque</numerusform>
+            <numerusform>%1 s, %n toques</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +604,12 @@ Agora as listas mostram a pasta mais próxima que ainda existe.</translation>
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Um novo melhor tempo para esta imagem: %1 segundos.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Um novo recorde para esta imagem: %1 toques.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Um novo recorde para esta imagem: %n toque.</numerusform>
+            <numerusform>Um novo recorde para esta imagem: %n toques.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +642,19 @@ Agora as listas mostram a pasta mais próxima que ainda existe.</translation>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Espere o embaralhamento terminar e pressione H para ter uma dica</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Pressione a peça %1: faltam cerca de %2 movimentos</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Pressione a peça %1: falta cerca de %n movimento</numerusform>
+            <numerusform>Pressione a peça %1: faltam cerca de %n movimentos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Pressione a peça %1: falta 1 movimento</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Pressione a peça %1: faltam %2 movimentos</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Pressione a peça %1: falta %n movimento</numerusform>
+            <numerusform>Pressione a peça %1: faltam %n movimentos</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

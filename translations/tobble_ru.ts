@@ -270,13 +270,21 @@
         <source>Expert</source>
         <translation>Эксперт</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 ходов</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n ход</numerusform>
+            <numerusform>%1: %n хода</numerusform>
+            <numerusform>%1: %n ходов</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>Ходов: %1</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n ход</numerusform>
+            <numerusform>%n хода</numerusform>
+            <numerusform>%n ходов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +302,13 @@
         <source>Restart: the same game again from its start</source>
         <translation>Начать заново: та же игра ещё раз с самого начала</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Готовлю игру (ходов до сборки: %1)...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Готовлю игру: %n ход до сборки...</numerusform>
+            <numerusform>Готовлю игру: %n хода до сборки...</numerusform>
+            <numerusform>Готовлю игру: %n ходов до сборки...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +526,13 @@ The lists now show the nearest folder that is still there.</source>
         <source>No completed games yet</source>
         <translation>Пока нет завершённых игр</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 с, нажатий: %2</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 с, %n нажатие</numerusform>
+            <numerusform>%1 с, %n нажатия</numerusform>
+            <numerusform>%1 с, %n нажатий</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +608,13 @@ The lists now show the nearest folder that is still there.</source>
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Новое лучшее время для этой картинки: %1 с.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Новый рекорд для этой картинки — нажатий: %1.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Новый рекорд для этой картинки: %n нажатие.</numerusform>
+            <numerusform>Новый рекорд для этой картинки: %n нажатия.</numerusform>
+            <numerusform>Новый рекорд для этой картинки: %n нажатий.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +647,21 @@ The lists now show the nearest folder that is still there.</source>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Дождитесь конца перемешивания, затем нажмите H, чтобы получить подсказку</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Нажмите на фишку %1 — ходов до конца: около %2</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Нажмите на фишку %1 — осталось около %n хода</numerusform>
+            <numerusform>Нажмите на фишку %1 — осталось около %n ходов</numerusform>
+            <numerusform>Нажмите на фишку %1 — осталось около %n ходов</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Нажмите на фишку %1 — остался 1 ход</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Нажмите на фишку %1 — ходов до конца: %2</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Нажмите на фишку %1 — остался %n ход</numerusform>
+            <numerusform>Нажмите на фишку %1 — осталось %n хода</numerusform>
+            <numerusform>Нажмите на фишку %1 — осталось %n ходов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

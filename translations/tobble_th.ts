@@ -270,13 +270,17 @@
         <source>Expert</source>
         <translation>ยากมาก</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 ตา</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n ตา</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 ตา</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n ตา</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +298,11 @@
         <source>Restart: the same game again from its start</source>
         <translation>เริ่มเกมเดิมใหม่ตั้งแต่ต้น</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>กำลังจัดเกมที่ห่างจากภาพสมบูรณ์ %1 ตา...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>กำลังจัดเกมที่ห่างจากภาพสมบูรณ์ %n ตา...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +520,11 @@ The lists now show the nearest folder that is still there.</source>
         <source>No completed games yet</source>
         <translation>ยังไม่มีเกมที่เล่นจบ</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 วินาที, %2 ครั้ง</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 วินาที, %n ครั้ง</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +600,11 @@ The lists now show the nearest folder that is still there.</source>
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>สถิติเวลาใหม่ของรูปนี้: %1 วินาที</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>สถิติใหม่ของรูปนี้: %1 ครั้ง</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>สถิติใหม่ของรูปนี้: %n ครั้ง</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +637,17 @@ The lists now show the nearest folder that is still there.</source>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>รอให้การสลับชิ้นจบก่อน แล้วกด H เพื่อดูคำใบ้</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>กดชิ้นที่ %1: อีกประมาณ %2 ตา</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>กดชิ้นที่ %1: อีกประมาณ %n ตา</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>กดชิ้นที่ %1: อีก 1 ตา</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>กดชิ้นที่ %1: อีก %2 ตา</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>กดชิ้นที่ %1: อีก %n ตา</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Play with the mouse or the arrow keys; a hit counter and a clock keep the score</source>
-        <translation>Fareyle ya da ok tuşlarıyla oynayın; hamle sayacı ve saat skoru tutar</translation>
+        <translation>Fareyle ya da ok tuşlarıyla oynayın; basış sayacı ve saat skoru tutar</translation>
     </message>
     <message>
         <source>Choose the colour of the tile numbers</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Hard game (50 moves)</source>
-        <translation>Zor oyun (50 adım)</translation>
+        <translation>Zor oyun (50 hamle)</translation>
     </message>
     <message>
         <source>Play with the built-in picture, any photograph of your own (JPEG, PNG, BMP or GIF), or numbers alone</source>
@@ -64,7 +64,7 @@
     <name>Form1</name>
     <message>
         <source>Hit            : </source>
-        <translation>Hamle      : </translation>
+        <translation>Basış        : </translation>
     </message>
     <message>
         <source>Time         : </source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Hit</source>
-        <translation>Hamle</translation>
+        <translation>Basış</translation>
     </message>
     <message>
         <source>Time</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>Undo move</source>
-        <translation>Adımı geri al</translation>
+        <translation>Hamleyi geri al</translation>
     </message>
     <message>
         <source>Resume last game</source>
@@ -270,21 +270,25 @@
         <source>Expert</source>
         <translation>Uzman</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 adım</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n hamle</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 adım</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n hamle</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
-        <translation>Adımı yinele</translation>
+        <translation>Hamleyi yinele</translation>
     </message>
     <message>
         <source>Redo move (Ctrl+Y too)</source>
-        <translation>Adımı yinele (Ctrl+Y de olur)</translation>
+        <translation>Hamleyi yinele (Ctrl+Y de olur)</translation>
     </message>
     <message>
         <source>Restart</source>
@@ -294,9 +298,11 @@
         <source>Restart: the same game again from its start</source>
         <translation>Baştan başla: aynı oyunu en baştan yeniden oyna</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Çözüme %1 adım uzaklıkta bir oyun hazırlanıyor...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Çözüme %n hamle uzaklıkta bir oyun hazırlanıyor...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -476,7 +482,7 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
     </message>
     <message>
         <source>Fewest hits</source>
-        <translation>En az hamle</translation>
+        <translation>En az basış</translation>
     </message>
     <message>
         <source>Best without hints</source>
@@ -492,7 +498,7 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
     </message>
     <message>
         <source>Hits</source>
-        <translation>Hamle</translation>
+        <translation>Basış</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -514,9 +520,11 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
         <source>No completed games yet</source>
         <translation>Henüz tamamlanan oyun yok</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 sn, %2 hamle</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 sn, %n basış</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +600,11 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Bu resim için yeni en iyi süre: %1 saniye.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Bu resim için yeni rekor: %1 hamle.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Bu resim için yeni rekor: %n basış.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +637,17 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Karıştırmanın bitmesini bekleyin, sonra ipucu için H&apos;ye basın</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>%1 numaralı taşa basın: yaklaşık %2 adım kaldı</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>%1 numaralı taşa basın: yaklaşık %n hamle kaldı</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>%1 numaralı taşa basın: 1 adım kaldı</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>%1 numaralı taşa basın: %2 adım kaldı</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>%1 numaralı taşa basın: %n hamle kaldı</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>
@@ -656,11 +666,11 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Put the picture back together.&lt;/b&gt; The board holds fifteen tiles and one gap. A tile beside the gap slides into it when you press it. Every press counts as a hit. The clock starts with the scramble and runs until you close the message that the picture is complete; a record counts the time up to your last press.&lt;/p&gt;&lt;p&gt;Press a tile with the mouse, or move the keyboard focus to it with Tab and press Space or Enter. Once a game has started, an arrow key slides the tile on that side of the gap into it.&lt;/p&gt;&lt;p&gt;P pauses: the board is covered and the clock stops until you go on. Ctrl+Z slides the last moved tile back; it counts as a hit. A game you leave unfinished is kept, and the next time you start, R resumes it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Resmi yeniden bir araya getirin.&lt;/b&gt; Tahtada on beş taş ve bir boşluk vardır. Boşluğun yanındaki bir taşa bastığınızda taş boşluğa kayar. Her basış bir hamle sayılır. Saat karıştırmayla başlar ve resmin tamamlandığını söyleyen mesajı kapatana dek işler; rekor ise son basışınıza kadar geçen süreyi sayar.&lt;/p&gt;&lt;p&gt;Bir taşa fareyle basın ya da klavye odağını Tab ile ona getirip Space veya Enter&apos;a basın. Oyun başladıktan sonra bir ok tuşu, boşluğun o yanındaki taşı boşluğa kaydırır.&lt;/p&gt;&lt;p&gt;P oyunu duraklatır: siz devam edene dek tahta örtülür ve saat durur. Ctrl+Z son kaydırılan taşı geri kaydırır; bu da bir hamle sayılır. Yarım bıraktığınız oyun saklanır; oyunu bir dahaki açışınızda R ile kaldığınız yerden sürdürebilirsiniz.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Resmi yeniden bir araya getirin.&lt;/b&gt; Tahtada on beş taş ve bir boşluk vardır. Boşluğun yanındaki bir taşa bastığınızda taş boşluğa kayar. Her basış sayılır. Saat karıştırmayla başlar ve resmin tamamlandığını söyleyen mesajı kapatana dek işler; rekor ise son basışınıza kadar geçen süreyi sayar.&lt;/p&gt;&lt;p&gt;Bir taşa fareyle basın ya da klavye odağını Tab ile ona getirip Space veya Enter&apos;a basın. Oyun başladıktan sonra bir ok tuşu, boşluğun o yanındaki taşı boşluğa kaydırır.&lt;/p&gt;&lt;p&gt;P oyunu duraklatır: siz devam edene dek tahta örtülür ve saat durur. Ctrl+Z son kaydırılan taşı geri kaydırır; bu da bir basış sayılır. Yarım bıraktığınız oyun saklanır; oyunu bir dahaki açışınızda R ile kaldığınız yerden sürdürebilirsiniz.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The Difficulty menu (a right click on the board) sets how new games are dealt: as designed, or a board exactly so many moves from home, proven by the solver, whose first hint says just that many. Ctrl+R plays the same game again from its start; Ctrl+Shift+Z takes back an undo.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Zorluk menüsü (tahtaya sağ tıklayın) yeni oyunların nasıl hazırlanacağını belirler: özgün biçimde ya da çözüme tam olarak seçilen sayıda adım uzaklıkta bir tahta. Bu uzaklığı çözücü kanıtlar ve ilk ipucu da tam bu sayıyı söyler. Ctrl+R aynı oyunu en baştan yeniden oynatır; Ctrl+Shift+Z geri alınan adımı yineler.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Zorluk menüsü (tahtaya sağ tıklayın) yeni oyunların nasıl hazırlanacağını belirler: özgün biçimde ya da çözüme tam olarak seçilen sayıda hamle uzaklıkta bir tahta. Bu uzaklığı çözücü kanıtlar ve ilk ipucu da tam bu sayıyı söyler. Ctrl+R aynı oyunu en baştan yeniden oynatır; Ctrl+Shift+Z geri alınan hamleyi yineler.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -691,7 +701,7 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
     </message>
     <message>
         <source>Now at row %1, column %2. Hits: %3</source>
-        <translation>Şimdi satır %1, sütun %2. Hamle: %3</translation>
+        <translation>Şimdi satır %1, sütun %2. Basış: %3</translation>
     </message>
     <message>
         <source>Out of sight</source>

@@ -270,13 +270,21 @@
         <source>Expert</source>
         <translation>Експерт</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1: %2 ходів</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1: %n хід</numerusform>
+            <numerusform>%1: %n ходи</numerusform>
+            <numerusform>%1: %n ходів</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>Ходів: %1</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n хід</numerusform>
+            <numerusform>%n ходи</numerusform>
+            <numerusform>%n ходів</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +302,13 @@
         <source>Restart: the same game again from its start</source>
         <translation>Почати заново: та сама гра ще раз із самого початку</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>Готую гру (ходів до складання: %1)...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>Готую гру: %n хід до складання...</numerusform>
+            <numerusform>Готую гру: %n ходи до складання...</numerusform>
+            <numerusform>Готую гру: %n ходів до складання...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +526,13 @@ The lists now show the nearest folder that is still there.</source>
         <source>No completed games yet</source>
         <translation>Ще немає завершених ігор</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 с, натискань: %2</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 с, %n натискання</numerusform>
+            <numerusform>%1 с, %n натискання</numerusform>
+            <numerusform>%1 с, %n натискань</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +608,13 @@ The lists now show the nearest folder that is still there.</source>
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>Новий найкращий час для цієї картинки: %1 с.</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>Новий рекорд для цієї картинки — натискань: %1.</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>Новий рекорд для цієї картинки: %n натискання.</numerusform>
+            <numerusform>Новий рекорд для цієї картинки: %n натискання.</numerusform>
+            <numerusform>Новий рекорд для цієї картинки: %n натискань.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +647,21 @@ The lists now show the nearest folder that is still there.</source>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>Дочекайтеся кінця перемішування, потім натисніть H, щоб отримати підказку</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>Натисніть на фішку %1 — ходів до кінця: близько %2</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>Натисніть на фішку %1 — залишилося близько %n ходу</numerusform>
+            <numerusform>Натисніть на фішку %1 — залишилося близько %n ходів</numerusform>
+            <numerusform>Натисніть на фішку %1 — залишилося близько %n ходів</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>Натисніть на фішку %1 — залишився 1 хід</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>Натисніть на фішку %1 — ходів до кінця: %2</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>Натисніть на фішку %1 — залишився %n хід</numerusform>
+            <numerusform>Натисніть на фішку %1 — залишилося %n ходи</numerusform>
+            <numerusform>Натисніть на фішку %1 — залишилося %n ходів</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

@@ -270,13 +270,17 @@
         <source>Expert</source>
         <translation>专家</translation>
     </message>
-    <message>
-        <source>%1: %2 moves</source>
-        <translation>%1：%2 步</translation>
+    <message numerus="yes">
+        <source>%1: %n moves</source>
+        <translation>
+            <numerusform>%1：%n 步</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 步</translation>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n 步</numerusform>
+        </translation>
     </message>
     <message>
         <source>Redo move</source>
@@ -294,9 +298,11 @@
         <source>Restart: the same game again from its start</source>
         <translation>重新开始：从头再玩同一局</translation>
     </message>
-    <message>
-        <source>Dealing a game %1 moves from home...</source>
-        <translation>正在生成距离完成 %1 步的游戏...</translation>
+    <message numerus="yes">
+        <source>Dealing a game %n moves from home...</source>
+        <translation>
+            <numerusform>正在生成距离完成 %n 步的游戏...</numerusform>
+        </translation>
     </message>
     <message>
         <source>The solver&apos;s tables could not be had: this game is scrambled as designed</source>
@@ -514,9 +520,11 @@ The lists now show the nearest folder that is still there.</source>
         <source>No completed games yet</source>
         <translation>还没有完成的游戏</translation>
     </message>
-    <message>
-        <source>%1 s, %2 hits</source>
-        <translation>%1 秒，%2 次</translation>
+    <message numerus="yes">
+        <source>%1 s, %n hits</source>
+        <translation>
+            <numerusform>%1 秒，%n 次</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your times will be drawn here, game by game.</source>
@@ -592,9 +600,11 @@ The lists now show the nearest folder that is still there.</source>
         <source>A new best time for this picture: %1 seconds.</source>
         <translation>这张图片的新最佳用时：%1 秒。</translation>
     </message>
-    <message>
-        <source>A new record for this picture: %1 hits.</source>
-        <translation>这张图片的新纪录：%1 次。</translation>
+    <message numerus="yes">
+        <source>A new record for this picture: %n hits.</source>
+        <translation>
+            <numerusform>这张图片的新纪录：%n 次。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The best times file could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
@@ -627,17 +637,17 @@ The lists now show the nearest folder that is still there.</source>
         <source>Wait for the scramble to finish, then press H for a hint</source>
         <translation>请等打乱结束，再按 H 获取提示</translation>
     </message>
-    <message>
-        <source>Press tile %1: about %2 moves to go</source>
-        <translation>按方块 %1：大约还需 %2 步</translation>
+    <message numerus="yes">
+        <source>Press tile %1: about %n moves to go</source>
+        <translation>
+            <numerusform>按方块 %1：大约还需 %n 步</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Press tile %1: 1 move to go</source>
-        <translation>按方块 %1：还需 1 步</translation>
-    </message>
-    <message>
-        <source>Press tile %1: %2 moves to go</source>
-        <translation>按方块 %1：还需 %2 步</translation>
+    <message numerus="yes">
+        <source>Press tile %1: %n moves to go</source>
+        <translation>
+            <numerusform>按方块 %1：还需 %n 步</numerusform>
+        </translation>
     </message>
     <message>
         <source>Go on with P first, then press H for a hint</source>

@@ -1,7 +1,9 @@
 // What the controls stand on: twips, change handlers raised from code, the layout's fonts, an
 // image control's scaled copy.
 #include "controls/Controls.h"
+#include "controls/FocusRing.h"
 #include "controls/Fonts.h"
+#include "controls/TileButton.h"
 #include "controls/TimesPlot.h"
 #include "controls/Twips.h"
 
@@ -23,6 +25,10 @@ private slots:
     void timesPlotMarksTheBest();
     void imageControlScalesOnlyWhenItMust_data();
     void imageControlScalesOnlyWhenItMust();
+    void boxKeepsItsMarginInANarrowWindow_data();
+    void boxKeepsItsMarginInANarrowWindow();
+    void focusRingStaysInSight_data();
+    void focusRingStaysInSight();
 };
 
 void TestControls::twips_data()
@@ -162,6 +168,80 @@ void TestControls::imageControlScalesOnlyWhenItMust()
     QImage expected = source.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     expected.setDevicePixelRatio(ratio);
     QCOMPARE(next, expected);
+}
+
+void TestControls::boxKeepsItsMarginInANarrowWindow_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("marginFrom");  // the first column of the box's colour at the right, in the window
+    // the board's box at 8..290 beside the picture, and in the window narrowed to 287 pixels
+    // ("Hide image"), which cuts its last four columns
+    QTest::newRow("wide") << 586 << 288;
+    QTest::newRow("narrowed across the box") << 287 << 284;
+    QTest::newRow("narrowed to the box's edge") << 291 << 288;
+}
+
+// Fault: with the picture hidden the window's edge cut the board's box, margin and all, so that
+// the tiles ran to the edge on the right while the box framed them below. The box's margin
+// stands at the window's edge over the tiles, as wide as below them.
+void TestControls::boxKeepsItsMarginInANarrowWindow()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(int, marginFrom);
+    const QColor boxColour(0xC0, 0xC0, 0xFF);
+    QWidget window;
+    window.resize(586, 300);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(8, 3, 283, 283);
+    box->setBackground(boxColour);
+    box->keepMarginInWindow(3);
+    auto* tile = new TileButton(0, box);  // the tiles fill the box but its margin right and below
+    tile->setGeometry(0, 0, 280, 280);
+    auto* cover = new QWidget(box);  // laid over the tiles, as the pause's cover is: over the margin too
+    cover->setGeometry(0, 0, 283, 40);
+    cover->setAutoFillBackground(true);
+    QPalette look = cover->palette();
+    look.setColor(QPalette::Window, Qt::cyan);
+    cover->setPalette(look);
+    window.resize(windowWidth, 300);
+    const QImage shot = window.grab().toImage();
+    const int last = std::min(windowWidth, 291) - 1;
+    for (int x = 8; x <= last; ++x)
+        QCOMPARE(QColor(shot.pixel(x, 100)) == boxColour, x >= marginFrom);
+    // below the tiles the margin as it always was; what lies over the tiles lies over it too
+    QCOMPARE(QColor(shot.pixel(100, 284)), boxColour);
+    QCOMPARE(QColor(shot.pixel(last, 20)), QColor(Qt::cyan));
+}
+
+void TestControls::focusRingStaysInSight_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("ringRight");  // the window's column of the ring's dark inner edge on the right
+    QTest::newRow("wide") << 586 << 288;
+    QTest::newRow("narrowed across the box") << 287 << 284;
+}
+
+// Fault: with the picture hidden the board's focus ring lost its right side to the window's edge.
+// The ring goes round the part of the box the window shows, over the box's margin.
+void TestControls::focusRingStaysInSight()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(int, ringRight);
+    QWidget window;
+    window.resize(586, 300);
+    auto* box = new PictureBox(&window);
+    box->setGeometry(8, 3, 283, 283);
+    box->setBackground(QColor(0xC0, 0xC0, 0xFF));
+    box->keepMarginInWindow(3);
+    auto* tile = new TileButton(0, box);
+    tile->setGeometry(0, 0, 280, 280);
+    auto* ring = new FocusRingOverlay(&window);
+    ring->showOn(box);
+    window.resize(windowWidth, 300);
+    const QImage shot = window.grab().toImage();
+    const auto dark = [&](int x) { return qGray(shot.pixel(x, 100)) < 60; };
+    QVERIFY2(dark(ringRight) && dark(ringRight - 1), qPrintable(QStringLiteral("no ring at %1").arg(ringRight)));
+    QVERIFY(!dark(ringRight + 1) && !dark(ringRight - 2));
 }
 
 QTEST_MAIN(TestControls)

@@ -3,8 +3,11 @@
 
 For each translations/tobble_<language>.ts: every text of the game is there and translated, and
 each translation keeps its text's placeholders (%1...), its line breaks and the spaces at its
-ends (the game joins texts to others and lines up its read-outs with them). Each language has its
-glossary, translations/glossary/<language>.csv, headed term,translation,note.
+ends (the game joins texts to others and lines up its read-outs with them). A text with a count
+(%n) has the plural forms its language has in Qt, each keeping the count and the placeholders.
+Each language has its glossary, translations/glossary/<language>.csv, headed term,translation,note.
+English, the source language, has a file of its own plural forms only (tobble_en.ts): every
+text with a count, in its two forms.
 Usage: check_translations.py <translations folder>
 """
 import csv
@@ -14,6 +17,16 @@ import sys
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%\d")
+COUNT = "%n"
+# How many plural forms Qt gives a language (as lupdate writes them): one where a noun does not
+# change with the count, three for the Slavic languages, two for the others.
+ONE_FORM = ("ja", "zh", "th", "tr", "ko", "vi")
+THREE_FORMS = ("pl", "ru", "uk", "cs", "sk", "hr", "sr")
+
+
+def plural_forms(language):
+    base = language.split("_")[0]
+    return 1 if base in ONE_FORM else 3 if base in THREE_FORMS else 2
 
 
 def messages(path):
@@ -30,17 +43,45 @@ def ends(text):
     return len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" "))
 
 
-def problems_of(path, every_text):
+def numerus_problems(where, source, translation, language):
+    if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
+        return [f"not translated {where}"]
+    forms = [form.text or "" for form in translation.findall("numerusform")]
+    problems = []
+    if len(forms) != plural_forms(language):
+        problems.append(f"{len(forms)} plural forms, not {plural_forms(language)}, {where}")
+    for form in forms:
+        if not form:
+            problems.append(f"an empty plural form {where}")
+        elif COUNT not in form or sorted(PLACEHOLDER.findall(form)) != sorted(PLACEHOLDER.findall(source)):
+            problems.append(f"placeholders differ {where}: {form!r}")
+    return problems
+
+
+def problems_of(path, every_text, language):
     problems = []
     found = messages(path)
-    for key in sorted(every_text - found.keys()):
+    english = language == "en"
+    wanted = {key for key in every_text if COUNT in key[1]} if english else every_text
+    for key in sorted(wanted - found.keys()):
         problems.append(f"missing {key[0]}: {key[1]!r}")
     for (context, source), translation in sorted(found.items()):
         where = f"{context}: {source!r}"
+        if COUNT in source:
+            problems += numerus_problems(where, source, translation, language)
+            continue
+        if english:
+            # the source itself is the English of a text without a count
+            if translation is not None and translation.text and translation.get("type") != "unfinished":
+                problems.append(f"English of a text without a count {where}")
+            continue
         if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete") or not translation.text:
             problems.append(f"not translated {where}")
             continue
         text = translation.text
+        if translation.findall("numerusform"):
+            problems.append(f"plural forms for a text without a count {where}")
+            continue
         if sorted(PLACEHOLDER.findall(text)) != sorted(PLACEHOLDER.findall(source)):
             problems.append(f"placeholders differ {where}: {text!r}")
         if text.count("\n") < source.count("\n") or text.startswith("\n") != source.startswith("\n"):
@@ -72,7 +113,9 @@ def main():
     failed = False
     for path in files:
         language = path.stem[len("tobble_"):]
-        problems = problems_of(path, every_text) + glossary_problems(folder, language)
+        problems = problems_of(path, every_text, language)
+        if language != "en":
+            problems += glossary_problems(folder, language)
         print(f"{language}: {len(every_text)} texts, {len(problems)} problems")
         for problem in problems:
             print(f"  {problem}")

@@ -6,6 +6,7 @@
 // tobble_<language>.qm, for a translator checking a file before it is built in); both may be
 // narrowed to some with TOBBLE_TEST_LANGUAGES=de,fr.
 #include "controls/Fonts.h"
+#include "controls/TimesPlot.h"
 #include "mainwindow/BestTimesWindow.h"
 #include "mainwindow/ClockText.h"
 #include "mainwindow/Commands.h"
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QDir>
 #include <QPushButton>
 #include <QLabel>
@@ -71,11 +73,12 @@ QMap<QString, QString> languagesToTest()
 void addLanguageRows()
 {
     QTest::addColumn<QString>("file");
-    // English, the game's own texts, first: the measurement holds for them.
-    QTest::newRow("en") << QString();
+    // English, the game's own texts (with its plural forms), first: the measurement holds for them.
     const QMap<QString, QString> languages = languagesToTest();
+    QTest::newRow("en") << languages.value(QStringLiteral("en"));
     for (auto it = languages.begin(); it != languages.end(); ++it)
-        QTest::newRow(qPrintable(it.key())) << it.value();
+        if (it.key() != QLatin1String("en"))
+            QTest::newRow(qPrintable(it.key())) << it.value();
 }
 
 // Speaks the row's language while it lives: the game's translation from `file`, or, for a
@@ -91,7 +94,10 @@ public:
     }
     explicit Speaking(const QLocale& locale)
     {
-        if (!loadTranslation(m_translator, locale))
+        // as the game loads them: the English plural forms under the player's language
+        if (loadEnglish(m_english))
+            QCoreApplication::installTranslator(&m_english);
+        if (!loadTranslation(m_translator, locale) || m_translator.language() == m_english.language())
             return;
         m_qtSpeaks = loadQtTranslation(m_qt, m_translator.language());
         QCoreApplication::installTranslator(&m_qt);
@@ -101,6 +107,7 @@ public:
     {
         QCoreApplication::removeTranslator(&m_qt);
         QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::removeTranslator(&m_english);
         fitFontsToLanguage(QString());
         QApplication::setFont(dialogFont());
     }
@@ -116,13 +123,17 @@ private:
         QApplication::setFont(dialogFont());
     }
 
+    QTranslator m_english;
     QTranslator m_translator;
     QTranslator m_qt;
     bool m_qtSpeaks = false;
 };
 
-QString fromForm1(const char* text) { return QCoreApplication::translate("Form1", text); }
-QString fromHint(const char* text) { return QCoreApplication::translate("tobble::HintController", text); }
+QString fromForm1(const char* text, int count = -1) { return QCoreApplication::translate("Form1", text, nullptr, count); }
+QString fromHint(const char* text, int count = -1)
+{
+    return QCoreApplication::translate("tobble::HintController", text, nullptr, count);
+}
 
 // The window's rectangle of `w`, a control of the main window.
 QRect placeOf(QWidget* form, QWidget* w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); }
@@ -154,6 +165,12 @@ private slots:
     void dialogFits();
     void bestTimesFits_data() { addLanguageRows(); }
     void bestTimesFits();
+    void plotLabelWhole_data() { addLanguageRows(); }
+    void plotLabelWhole();
+    void pauseNoteInLines_data() { addLanguageRows(); }
+    void pauseNoteInLines();
+    void countsTakeTheirPluralForm_data();
+    void countsTakeTheirPluralForm();
     void howToPlayFits_data() { addLanguageRows(); }
     void howToPlayFits();
     void measurementSeesACutOff();
@@ -211,9 +228,9 @@ void TestLanguages::notesFit()
         fromHint("Preparing hints (the first time takes a few seconds)..."),
         fromHint("Hints are not available: the solver's tables could not be made"),
         fromHint("Wait for the scramble to finish, then press H for a hint"),
-        fromHint("Press tile %1: about %2 moves to go").arg(15).arg(80),
-        fromHint("Press tile %1: 1 move to go").arg(15),
-        fromHint("Press tile %1: %2 moves to go").arg(15).arg(80),
+        fromHint("Press tile %1: about %n moves to go", 80).arg(15),
+        fromHint("Press tile %1: %n moves to go", 1).arg(15),
+        fromHint("Press tile %1: %n moves to go", 80).arg(15),
         fromHint("Go on with P first, then press H for a hint"),
         fromForm1("Press New Game to start"),
         fromForm1("Your last game is kept: press R or click here to resume it"),
@@ -222,7 +239,7 @@ void TestLanguages::notesFit()
         fromForm1("Your last game stays kept until its picture can be opened."),
         fromForm1("Your last game cannot be read (no permission); \"%1\" is left as it is").arg(longPath),
         fromForm1("Your last game could not be read, nor set aside; \"%1\" is left as it is").arg(longPath),
-        fromForm1("Dealing a game %1 moves from home...").arg(64),
+        fromForm1("Dealing a game %n moves from home...", 64),
         fromForm1("The solver's tables could not be had: this game is scrambled as designed"),
     };
     QLabel* note = g.form->hint().note();
@@ -277,6 +294,125 @@ void TestLanguages::bestTimesFits()
     QVERIFY(window);
     QApplication::processEvents();
     verifyNone(bestTimesProblems(window) + textsCutOff(window));
+}
+
+namespace {
+
+// The rows of `image` (left of column `right`, above row `bottom`) that hold the grey or black
+// ink of a text: the first and the last, or an empty pair.
+std::pair<int, int> inkRows(const QImage& image, int right, int bottom)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < bottom; ++y)
+        for (int x = 0; x < right; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qGray(p) < 200 && std::abs(qRed(p) - qBlue(p)) < 40) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+}  // namespace
+
+// Fault: the time at the top of the plot lost its top pixels in Chinese and Thai, whose letters
+// reach above the font's ascent: the label was clipped to a box of the font's height.
+void TestLanguages::plotLabelWhole()
+{
+    QFETCH(QString, file);
+    Speaking speaking(file);
+    TimesPlot plot;
+    plot.resize(plot.sizeHint());
+    plot.setGames({{134.5, false}, {99.5, true}}, QString());
+    const QImage shot = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString label = QCoreApplication::translate("tobble::TimesPlot", "%1 s").arg(QStringLiteral("134.5"));
+    // The label alone, drawn in the plot's font and not cut anywhere.
+    const QFontMetrics metrics(plot.font());
+    QImage alone(metrics.horizontalAdvance(label) + 40, 4 * metrics.height(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(plot.font());
+        painter.setPen(QColor(0x60, 0x60, 0x60));
+        painter.drawText(QPoint(20, 2 * metrics.height()), label);
+    }
+    const auto [aloneTop, aloneBottom] = inkRows(alone, alone.width(), alone.height());
+    QVERIFY(aloneTop >= 0);
+    // Left of the axis, in the upper half, the plot shows nothing but that label.
+    int axis = 0;
+    while (axis < shot.width() && qGray(shot.pixel(axis, shot.height() / 2)) > 0xE0)
+        ++axis;
+    const auto [top, bottom] = inkRows(shot, axis - 2, shot.height() / 2);
+    QVERIFY2(top > 0, qPrintable(QStringLiteral("\"%1\" touches the plot's top edge").arg(label)));
+    QVERIFY2(bottom - top >= aloneBottom - aloneTop,
+             qPrintable(QStringLiteral("\"%1\" shows %2 rows of its %3").arg(label).arg(bottom - top + 1).arg(aloneBottom - aloneTop + 1)));
+}
+
+// Fault: the note over the paused board broke as "... to go" / "on". It stands in one line where
+// that fits, else its heading (up to the colon) stands above the rest; all of it shows.
+void TestLanguages::pauseNoteInLines()
+{
+    QFETCH(QString, file);
+    Speaking speaking(file);
+    GameFixture g;
+    g.form->show();
+    g.newGame(3);
+    g.form->togglePause();
+    QLabel* cover = g.form->PauseCover();
+    QVERIFY(cover->isVisible());
+    const QString note = fromForm1("Paused: press P or click to go on");
+    const QString shown = cover->text();
+    QCOMPARE(QString(shown).remove(QLatin1Char('\n')).remove(QLatin1Char(' ')), QString(note).remove(QLatin1Char(' ')));
+    const QFontMetrics metrics(cover->font());
+    const int room = cover->contentsRect().width() - 2 * cover->margin();
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    if (std::max(metrics.horizontalAdvance(note), metrics.boundingRect(note).width()) <= room) {
+        QCOMPARE(lines.size(), 1);
+    } else {
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].endsWith(QLatin1Char(':')) || lines[0].endsWith(QChar(0xFF1A)), qPrintable(lines[0]));
+    }
+    QVERIFY2(inkOutside(cover, shown).isNull(), qPrintable(shown));
+}
+
+void TestLanguages::countsTakeTheirPluralForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("moves");  // a deal's distance, as the board's menu names it
+    QTest::addColumn<QString>("hint");   // the hint's words for tile 7
+    const QStringList english = {"1 move", "2 moves", "5 moves", "21 moves", "22 moves", "25 moves", "11 moves"};
+    const QStringList russian = {"1 ход", "2 хода", "5 ходов", "21 ход", "22 хода", "25 ходов", "11 ходов"};
+    const QStringList polish = {"1 ruch", "2 ruchy", "5 ruchów", "21 ruchów", "22 ruchy", "25 ruchów", "11 ruchów"};
+    const QStringList russianHint = {"остался 1 ход", "осталось 2 хода", "осталось 5 ходов", "остался 21 ход",
+                                     "осталось 22 хода", "осталось 25 ходов", "осталось 11 ходов"};
+    const QStringList polishHint = {"został 1 ruch", "zostały 2 ruchy", "zostało 5 ruchów", "zostało 21 ruchów",
+                                    "zostały 22 ruchy", "zostało 25 ruchów", "zostało 11 ruchów"};
+    const QList<int> counts = {1, 2, 5, 21, 22, 25, 11};
+    for (int i = 0; i < int(counts.size()); ++i) {
+        const int n = counts[i];
+        const QString englishHint = QStringLiteral("Press tile 7: %1 to go").arg(english[i]);
+        QTest::addRow("en %d", n) << "en_US" << n << english[i] << englishHint;
+        // a language the game does not speak reads the English
+        QTest::addRow("eo %d", n) << "eo" << n << english[i] << englishHint;
+        QTest::addRow("ru %d", n) << "ru_RU" << n << russian[i] << QStringLiteral("Нажмите на фишку 7 — ") + russianHint[i];
+        QTest::addRow("pl %d", n) << "pl_PL" << n << polish[i] << QStringLiteral("Naciśnij kafelek 7 – ") + polishHint[i];
+    }
+}
+
+// Fault: a count of one read "1 moves" (and "1 ходов", "1 ruchów"): every text with a count takes
+// the plural form its language gives that number, English too.
+void TestLanguages::countsTakeTheirPluralForm()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, count);
+    QFETCH(QString, moves);
+    QFETCH(QString, hint);
+    Speaking speaking{QLocale(locale)};
+    QCOMPARE(difficultyName(count), moves);
+    QCOMPARE(fromHint("Press tile %1: %n moves to go", count).arg(7), hint);
 }
 
 // How to play wraps its words to its width; the window must still fit a small screen.

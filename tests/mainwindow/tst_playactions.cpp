@@ -97,7 +97,7 @@ void TestPlayActions::pauseCoversBoardAndStopsClock()
     QVERIFY(g.form->isPaused());
     ClickLabel* cover = g.form->PauseCover();
     QVERIFY(cover->isVisible());
-    QCOMPARE(cover->text(), QStringLiteral("Paused: press P or click to go on"));
+    QCOMPARE(cover->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QStringLiteral("Paused: press P or click to go on"));
     for (int16_t i = 0; i < 15; ++i)
         QVERIFY(inWindow(*g.form, cover).contains(inWindow(*g.form, g.form->Cmd(i))));
     const QString stopped = timeShown(*g.form);

@@ -81,9 +81,11 @@ void TestThaiTexts::initTestCase()
 
 void TestThaiTexts::thaiPlayerGetsThai()
 {
-    // A Thai locale finds the Thai translation; English needs none.
+    // A Thai locale finds the Thai translation; English finds only its own plural forms.
     QTranslator english;
-    QVERIFY(!loadTranslation(english, QLocale(QLocale::English, QLocale::UnitedStates)));
+    QVERIFY(loadTranslation(english, QLocale(QLocale::English, QLocale::UnitedStates)));
+    QCOMPARE(english.language(), QStringLiteral("en"));
+    QCOMPARE(english.translate("Form1", "Hide image"), QString());
     GameFixture g;
     QCOMPARE(g.form->windowTitle(), QStringLiteral("เกมต่อภาพของ Tobble"));
     QCOMPARE(g.form->Label2(0)->text(), QStringLiteral("เกมใหม่"));

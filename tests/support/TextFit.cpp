@@ -94,6 +94,13 @@ QStringList textsCutOff(QWidget* root)
 
 namespace {
 
+// The room a text needs in a cell: its ink (some scripts' marks reach past the letters' advance)
+// or its advance (a wide bracket ends in blank), whichever is wider.
+int roomFor(const QFontMetrics& metrics, const QString& text)
+{
+    return std::max(metrics.boundingRect(text).width(), metrics.horizontalAdvance(text));
+}
+
 // The x of the plot's time axis: the leftmost column with a long run of the axis's grey.
 int axisOf(const QImage& plot)
 {
@@ -127,9 +134,8 @@ QStringList bestTimesProblems(QWidget* window)
         const QFontMetrics heading(bold);
         for (int c = 0; c < table->columnCount(); ++c) {
             const QString title = table->horizontalHeaderItem(c)->text();
-            // the ink of the title (some scripts' marks reach past the letters' advance) and the
-            // section's margins
-            const int titleWidth = heading.boundingRect(title).width()
+            // the title and the section's margins
+            const int titleWidth = roomFor(heading, title)
                                    + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             if (header->sectionSize(c) < titleWidth)
                 problems << QStringLiteral("%1: \"%2\" needs %3, has %4").arg(QLatin1String(name), title)
@@ -138,7 +144,7 @@ QStringList bestTimesProblems(QWidget* window)
                 problems << QStringLiteral("%1: \"%2\" runs out of sight").arg(QLatin1String(name), title);
             for (int row = 0; c > 0 && row < table->rowCount(); ++row)  // a picture's name may be cut short; figures never
                 if (const QTableWidgetItem* item = table->item(row, c))
-                    if (header->sectionSize(c) < table->fontMetrics().boundingRect(item->text()).width() + 8)
+                    if (header->sectionSize(c) < roomFor(table->fontMetrics(), item->text()) + 8)
                         problems << QStringLiteral("%1: \"%2\" is cut off").arg(QLatin1String(name), item->text());
         }
     }
