@@ -10,6 +10,7 @@
 
 #include "storage/RecordsDatabase.h"
 
+class QTableView;
 class QTableWidget;
 
 namespace tobble {
@@ -34,8 +35,10 @@ public:
 private:
     void build();
     void fitColumns();
+    class RecordsModel;
+
     // The rows of the records as the database answered them.
-    void fill(const std::vector<records::Row>& rows);
+    void fill(std::vector<records::Row> rows);
     // The plot and the recent games of the picture in row `row` of the records, when they come.
     void showPictureGames(int row);
     void fillGames(const QString& picture, const std::vector<records::Game>& games);
@@ -43,11 +46,10 @@ private:
     BoardHost& m_host;
     GameRecords& m_records;
     QPointer<QDialog> m_window;
-    QTableWidget* m_table = nullptr;
+    QTableView* m_table = nullptr;
+    RecordsModel* m_model = nullptr;
     TimesPlot* m_plot = nullptr;
     QTableWidget* m_recent = nullptr;
-    QStringList m_rowPictures;  // the picture of each row of the records
-    QList<int> m_rowDifficulties;  // and its difficulty (0: as designed)
     int m_rowsAsked = 0;   // only the latest answer is shown
     int m_gamesAsked = 0;
 };

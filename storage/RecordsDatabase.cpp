@@ -636,7 +636,11 @@ FROM (SELECT DISTINCT picture, difficulty FROM games) g JOIN pictures p ON p.id 
 WHERE NOT EXISTS (SELECT 1 FROM records r WHERE r.picture = g.picture AND r.difficulty = g.difficulty)
 )");
     while (s.step()) {
-        records::Row row{s.text(0), int(s.integer(1)), std::nullopt, std::nullopt};
+        // A picture's rows share one copy of its path: a picture has a row at every difficulty.
+        QString path = s.text(0);
+        if (!out.empty() && out.back().picture == path)
+            path = out.back().picture;
+        records::Row row{std::move(path), int(s.integer(1)), std::nullopt, std::nullopt};
         if (!s.isNull(2)) {
             row.all = recordFrom(s, 2);
             row.withoutHints = plainFrom(s, 2);

@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <cmath>
 
@@ -148,7 +148,7 @@ void TestContrast::textsStandOut()
         g.addGame(BestTimes::builtInPicture(), 61.25, 140);
         g.form->bestTimes().show();
         g.settle();
-        if (auto* table = g.form->bestTimes().window()->findChild<QTableWidget*>())
+        if (auto* table = g.form->bestTimes().window()->findChild<QTableView*>(QStringLiteral("BestTimesTable")))
             found = table->viewport();
     }
     QVERIFY(found);

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -30,6 +31,12 @@ using namespace tobble;
 using namespace tobble::testing;
 
 namespace {
+
+// What a cell of a table shows.
+QString cellOf(const QTableView* table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
 
 // The solver's tables, made once and kept in the temporary folder between runs (checked on load).
 QString tablesPath() { return QDir::tempPath() + QStringLiteral("/tobble-tst-solver/pattern-tables.bin"); }
@@ -230,11 +237,11 @@ void TestPlayerHelp::dealIsExactlyItsDifficulty()
     // Best times lists the picture at that difficulty, and the game's hits beside the shortest.
     game.form->bestTimes().show();
     game.settle();
-    auto* table = game.form->findChild<QTableWidget*>(QStringLiteral("BestTimesTable"));
+    auto* table = game.form->findChild<QTableView*>(QStringLiteral("BestTimesTable"));
     auto* recent = game.form->findChild<QTableWidget*>(QStringLiteral("RecentGames"));
     QVERIFY(table && recent);
-    QCOMPARE(table->rowCount(), 1);
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Built-in picture, ") + difficultyName(moves));
+    QCOMPARE(table->model()->rowCount(), 1);
+    QCOMPARE(cellOf(table, 0, 0), QStringLiteral("Built-in picture, ") + difficultyName(moves));
     QCOMPARE(recent->rowCount(), 1);
     QCOMPARE(recent->horizontalHeaderItem(3)->text(), QStringLiteral("Shortest"));
     QCOMPARE(recent->item(0, 2)->text(), QString::number(moves));  // played the shortest way after the restart
@@ -528,9 +535,9 @@ void TestPlayerHelp::bestTimesSurviveRestart()
                                game.settings, game.dialog, QStringLiteral("/game")});
     second.bestTimes().show();
     second.records().settle();
-    auto* table = second.bestTimes().window()->findChild<QTableWidget*>(QStringLiteral("BestTimesTable"));
-    QCOMPARE(table->rowCount(), 1);
-    QCOMPARE(table->item(0, 2)->text(), QString::number(game.form->game().hits()));
+    auto* table = second.bestTimes().window()->findChild<QTableView*>(QStringLiteral("BestTimesTable"));
+    QCOMPARE(table->model()->rowCount(), 1);
+    QCOMPARE(cellOf(table, 0, 2), QString::number(game.form->game().hits()));
     // the settings file was never touched by it
     QVERIFY(!QFile::exists(settingsFile) || !QFile(settingsFile).readAll().contains("hits"));
 }
@@ -545,12 +552,12 @@ void TestPlayerHelp::bestTimesWindowLists()
     game.settle();
     QDialog* window = game.form->bestTimes().window();
     QVERIFY(window && window->isVisible());
-    auto* table = window->findChild<QTableWidget*>();
+    auto* table = window->findChild<QTableView*>(QStringLiteral("BestTimesTable"));
     QVERIFY(table);
-    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->model()->rowCount(), 2);
     QStringList rows;
     for (int r = 0; r < 2; ++r)
-        rows << table->item(r, 0)->text() + "|" + table->item(r, 1)->text() + "|" + table->item(r, 2)->text();
+        rows << cellOf(table, r, 0) + "|" + cellOf(table, r, 1) + "|" + cellOf(table, r, 2);
     QCOMPARE(rows, (QStringList{"cat.jpg|99.00 s|77", "Built-in picture|61.25 s|140"}));
 }
 

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace tobble::testing {
 
@@ -59,14 +59,13 @@ QStringList textsOf(QWidget* root)
             texts << w->windowTitle();
         for (QAction* a : w->actions())
             texts << a->text() << a->toolTip();
-        if (auto* table = qobject_cast<QTableWidget*>(w)) {
-            for (int c = 0; c < table->columnCount(); ++c)
-                if (table->horizontalHeaderItem(c))
-                    texts << table->horizontalHeaderItem(c)->text();
-            for (int r = 0; r < table->rowCount(); ++r)
-                for (int c = 0; c < table->columnCount(); ++c)
-                    if (table->item(r, c))
-                        texts << table->item(r, c)->text();
+        if (auto* table = qobject_cast<QTableView*>(w); table && table->model()) {
+            const QAbstractItemModel* model = table->model();
+            for (int c = 0; c < model->columnCount(); ++c)
+                texts << model->headerData(c, Qt::Horizontal).toString();
+            for (int r = 0; r < model->rowCount(); ++r)
+                for (int c = 0; c < model->columnCount(); ++c)
+                    texts << model->index(r, c).data().toString();
         }
     }
     return texts;
@@ -122,7 +121,7 @@ QStringList bestTimesProblems(QWidget* window)
 {
     QStringList problems;
     for (const char* name : {"BestTimesTable", "RecentGames"}) {
-        auto* table = window->findChild<QTableWidget*>(QLatin1String(name));
+        auto* table = window->findChild<QTableView*>(QLatin1String(name));
         if (!table) {
             problems << QStringLiteral("no table %1").arg(QLatin1String(name));
             continue;
@@ -132,8 +131,9 @@ QStringList bestTimesProblems(QWidget* window)
         QFont bold = header->font();
         bold.setBold(true);
         const QFontMetrics heading(bold);
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const QString title = table->horizontalHeaderItem(c)->text();
+        const QAbstractItemModel* model = table->model();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
             // the title and the section's margins
             const int titleWidth = roomFor(heading, title)
                                    + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -142,10 +142,11 @@ QStringList bestTimesProblems(QWidget* window)
                                 .arg(titleWidth).arg(header->sectionSize(c));
             if (header->sectionViewportPosition(c) + header->sectionSize(c) > table->viewport()->width())
                 problems << QStringLiteral("%1: \"%2\" runs out of sight").arg(QLatin1String(name), title);
-            for (int row = 0; c > 0 && row < table->rowCount(); ++row)  // a picture's name may be cut short; figures never
-                if (const QTableWidgetItem* item = table->item(row, c))
-                    if (header->sectionSize(c) < roomFor(table->fontMetrics(), item->text()) + 8)
-                        problems << QStringLiteral("%1: \"%2\" is cut off").arg(QLatin1String(name), item->text());
+            for (int row = 0; c > 0 && row < model->rowCount(); ++row) {  // a picture's name may be cut short; figures never
+                const QString text = model->index(row, c).data().toString();
+                if (header->sectionSize(c) < roomFor(table->fontMetrics(), text) + 8)
+                    problems << QStringLiteral("%1: \"%2\" is cut off").arg(QLatin1String(name), text);
+            }
         }
     }
     QWidget* plot = window->findChild<QWidget*>(QStringLiteral("TimesPlot"));
