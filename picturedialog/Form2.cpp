@@ -347,14 +347,10 @@ void Form2::okAction()
             tellPlayer(nameError + QCoreApplication::translate("Form2", "\nPlease choose another picture."));
             return;
         }
-        // The picture decoded for the preview is the one taken; one still on its way is waited
-        // for, with the dialog answering meanwhile.
+        // The picture decoded for the preview is the one taken (the worker tells whether the file
+        // is still the one decoded); one still on its way is waited for, with the dialog
+        // answering meanwhile.
         const QString path = selectedFilePath();
-        m_okWaitingFor.clear();
-        if (const PictureResult* known = m_pictures.cached(path, previewNeeds())) {
-            takeChosen(path, *known);
-            return;
-        }
         m_okWaitingFor = path;
         if (!(m_pictures.pending(PictureChannel::Preview) && m_previewPath == path))
             requestPreview(path);

@@ -5,6 +5,7 @@
 #include "tests/support/PictureFiles.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -327,24 +330,25 @@ void TestPictures::progressiveViewsMatchAPlainDecode()
 // libjpeg held is given back (the sanitizer run watches that).
 void TestPictures::progressiveViewsStopWhenCancelled()
 {
-    const QByteArray jpeg = jpegBytes(photoLike(800, 600), 90, true);
+    const QString path = m_dir.filePath(QStringLiteral("views.jpg"));
+    QVERIFY(writeFile(path, jpegBytes(photoLike(800, 600), 90, true)));
+    const int jpeg = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(jpeg >= 0);
     std::atomic<bool> cancel{true};
     JpegViews views;
-    QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(jpeg.constData()), std::size_t(jpeg.size()),
-                           QRect(0, 0, 400, 400), &cancel, &views),
-             JpegViewsResult::Cancelled);
+    QCOMPARE(readJpegViews(jpeg, QRect(0, 0, 400, 400), &cancel, &views), JpegViewsResult::Cancelled);
     QVERIFY(views.eighth.isNull() && views.region.isNull());
     cancel = false;
-    QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(jpeg.constData()), std::size_t(jpeg.size()),
-                           QRect(0, 0, 400, 400), &cancel, &views),
-             JpegViewsResult::Done);
+    QCOMPARE(readJpegViews(jpeg, QRect(0, 0, 400, 400), &cancel, &views), JpegViewsResult::Done);
+    ::close(jpeg);
     QCOMPARE(views.eighth.size(), QSize(100, 75));
     QCOMPARE(views.region.size(), QSize(400, 400));
     // Bytes that are no JPEG at all jump back out of libjpeg as a damaged file.
-    const QByteArray words("not a picture, only words");
-    QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(words.constData()), std::size_t(words.size()),
-                           QRect(0, 0, 400, 400), nullptr, &views),
-             JpegViewsResult::Damaged);
+    const QString wordsPath = m_dir.filePath(QStringLiteral("views-words.jpg"));
+    QVERIFY(writeFile(wordsPath, QByteArray("not a picture, only words")));
+    const int words = ::open(QFile::encodeName(wordsPath).constData(), O_RDONLY | O_CLOEXEC);
+    QCOMPARE(readJpegViews(words, QRect(0, 0, 400, 400), nullptr, &views), JpegViewsResult::Damaged);
+    ::close(words);
 }
 
 void TestPictures::everySamplingMatchesAScaledDecode_data()

@@ -93,11 +93,14 @@ void TestPictureService::cachedAnswerCostsNoDecode()
     runner.finishAll();
     QCOMPARE(answers, 2);
     QCOMPARE(service.decodes(), 2);
-    // The frame takes the first file from the cache, at once.
-    const PictureResult again = service.obtain(PictureChannel::Frame, file, service.needs(false));
+    // The frame takes the first file from the cache: the worker looks at the file, unchanged,
+    // and decodes nothing.
+    PictureResult again;
+    service.request(PictureChannel::Frame, file, service.needs(false), [&](const PictureResult& r) { again = r; });
+    QCOMPARE(runner.waiting(), size_t(1));  // even a known picture is never looked at by the asker
+    runner.finishAll();
     QCOMPARE(again.picture, first);
     QCOMPARE(service.decodes(), 2);
-    QCOMPARE(runner.waiting(), size_t(0));
 }
 
 // The natural-size corner is decoded only when a natural-size view shows; asking for it later
