@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -96,6 +98,7 @@ private slots:
     void initTestCase();
     void opensThePicture_data();
     void opensThePicture();
+    void opensANameThatIsNoText();
     void refusesOtherArguments_data();
     void refusesOtherArguments();
     void handsThePictureToTheRunningGame_data();
@@ -154,6 +157,34 @@ void TestPictureStart::opensThePicture()
         QVERIFY2(run.err.contains(QStringLiteral("tobble-puzzle: ") + refusal + QLatin1Char('\n')), qPrintable(run.err));
         QCOMPARE(keptPicture(config), kEarlier);
     }
+}
+
+// Fault: the command line was read as text, so the bytes of a name that is not UTF-8 were lost
+// and the picture "could not be found". The shell hands the name over as a file manager would,
+// byte for byte.
+void TestPictureStart::opensANameThatIsNoText()
+{
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xe9.png";
+    const QByteArray png = pictureBytes(quadrants(160, 120), "png");
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, png.constData(), std::size_t(png.size())), ssize_t(png.size()));
+    ::close(fd);
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1$(printf '\\351').png\" --check-data"),
+                                          qEnvironmentVariable("TOBBLE_GAME"), dir.filePath(QStringLiteral("caf"))});
+    QVERIFY(game.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(game.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+    ::unlink(name.constData());  // a name Qt's own removal cannot spell
+    QCOMPARE(game.exitCode(), 0);
+    QVERIFY2(out.startsWith(QStringLiteral("sounds: ")), qPrintable(out + err));
+    QVERIFY2(!err.contains(QStringLiteral("tobble-puzzle:")), qPrintable(err));
 }
 
 void TestPictureStart::refusesOtherArguments_data()

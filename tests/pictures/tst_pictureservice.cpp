@@ -4,11 +4,14 @@
 #include "tests/support/Doubles.h"
 #include "tests/support/PictureFiles.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -26,6 +29,8 @@ private slots:
     void hostileSeeds_data();
     void hostileSeeds();
     void fileCutShortWhileRead();
+    void refusalSaysWhy_data();
+    void refusalSaysWhy();
     void realWorkerDeliversOnWindowThread();
 
 private:
@@ -229,6 +234,131 @@ void TestPictureService::fileCutShortWhileRead()
     pictureBeforeReadHook = nullptr;
     QVERIFY(!result.picture);
     QVERIFY2(result.message.contains(QStringLiteral("changed while it was being read")), qPrintable(result.message));
+}
+
+namespace {
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A PNG of 16 bits a sample whose header announces `width` x `height` (its few pixels stay as
+// they are): what matters is what the header makes the decoder hold.
+QByteArray sixteenBitPngAnnouncing(int width, int height)
+{
+    QImage image(16, 16, QImage::Format_RGBA64);
+    image.fill(QColor(10, 200, 30));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    // Signature (8), length (4), "IHDR" (4), then width, height, bit depth... and the chunk's CRC.
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = char(quint32(width) >> (24 - 8 * i));
+        png[20 + i] = char(quint32(height) >> (24 - 8 * i));
+    }
+    const quint32 crc = crc32(png.mid(12, 17));
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = char(crc >> (24 - 8 * i));
+    return png;
+}
+
+QByteArray written(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+}  // namespace
+
+void TestPictureService::refusalSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("name");   // the file's name as bytes
+    QTest::addColumn<QString>("kind");      // what lies there: "file", "fifo", "folder", "loop", "none"
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");      // the sentence the player gets, or empty when it is shown ("%1": the name)
+    const QImage small = quadrants(32, 24);
+    const QString notShown = QStringLiteral("\"%1\" is not a picture the game can show.");
+    QTest::newRow("a FIFO") << QByteArray("pipe.jpg") << "fifo" << QByteArray() << "\"%1\" is not a picture file.";
+    QTest::newRow("a folder") << QByteArray("folder.png") << "folder" << QByteArray() << "\"%1\" is not a picture file.";
+    QTest::newRow("16-bit PNG too large by pixels") << QByteArray("deep.png") << "file"
+                                                    << sixteenBitPngAnnouncing(6000, 6000)
+                                                    << "The picture \"%1\" is too large to open: its 6000 x 6000 "
+                                                       "pixels are stored in a way that needs 275 MB to decode, and "
+                                                       "the game allows 256 MB.";
+    // Formats Qt reads that the game does not show, refused by what the file holds.
+    for (const char* format : {"ppm", "pgm", "pbm", "xpm", "xbm", "ico"})
+        QTest::addRow("%s", format) << (QByteArray("picture.") + format) << "file" << written(small, format) << notShown;
+    // TIFF and WBMP, whether Qt has their plug-in or not.
+    QTest::newRow("tiff") << QByteArray("picture.tif") << "file"
+                          << (QImageWriter::supportedImageFormats().contains("tiff")
+                                  ? written(small, "tiff")
+                                  : QByteArray::fromHex("49492a00080000000000"))
+                          << notShown;
+    QTest::newRow("wbmp") << QByteArray("picture.wbmp") << "file"
+                          << (QImageWriter::supportedImageFormats().contains("wbmp") ? written(small, "wbmp")
+                                                                                      : QByteArray::fromHex("00000404f0f0f0f0"))
+                          << notShown;
+    QTest::newRow("a name that is not UTF-8, opened") << QByteArray("caf\xe9 \xff.png") << "file"
+                                                      << pictureBytes(small, "png") << QString();
+    QTest::newRow("a name too long") << QByteArray(300, 'a') + ".png" << "none" << QByteArray()
+                                     << "The picture \"%1\" cannot be opened: its name or the path of its folder is too long.";
+    QTest::newRow("a loop of links") << QByteArray("loop.png") << "loop" << QByteArray()
+                                     << "The picture \"%1\" cannot be opened: its path runs through links that lead back to each other.";
+    QTest::newRow("missing") << QByteArray("gone.png") << "none" << QByteArray() << "The picture \"%1\" cannot be found.";
+}
+
+// Fault: a folder or FIFO was opened before being looked at (and a FIFO waited on), a 16-bit PNG was
+// counted at 4 bytes a pixel and decoded far past the limit, TIFF, ICO, PBM/PGM/PPM, XBM, XPM
+// and WBMP were shown though the game names none, a name that is not UTF-8 "could not be
+// found", and a name too long or a loop of links said only that the file could not be read.
+void TestPictureService::refusalSaysWhy()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QByteArray full = QFile::encodeName(dir.path()) + '/' + name;
+    if (kind == "file") {
+        const int fd = ::open(full.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), std::size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(full.constData(), 0600), 0);  // never written: opening it must not wait
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(QFile::decodeName(full)));
+    } else if (kind == "loop") {
+        const QByteArray other = QFile::encodeName(dir.path()) + "/other.png";
+        QCOMPARE(::symlink(other.constData(), full.constData()), 0);
+        QCOMPARE(::symlink(full.constData(), other.constData()), 0);
+    }
+    const QString path = pathFromBytes(full);
+    QCOMPARE(pathBytes(path), full);  // the name's bytes come through whole
+    const PictureResult result = decodePictureFile(path, PictureNeeds::withCorner());
+    if (kind == "file")
+        ::unlink(full.constData());  // a name Qt's own removal cannot spell
+    if (said.isEmpty()) {
+        QVERIFY2(result.picture, qPrintable(result.message));
+        QCOMPARE(result.picture->size(), QSize(32, 24));
+    } else {
+        QVERIFY(!result.picture);
+        const QString shownName = QFileInfo(QString(path).replace(QRegularExpression(QStringLiteral("[\\x{dc80}-\\x{dcff}]")),
+                                                                  QString(QChar::ReplacementCharacter)))
+                                      .fileName();
+        QCOMPARE(result.message, said.arg(shownName));
+    }
 }
 
 // The game's worker decodes off the window's thread and delivers on it.
