@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QTransform>
 #include <algorithm>
+#include <limits>
 #include <cstdlib>
 #include <cerrno>
 #include <cstring>
@@ -328,6 +329,35 @@ qint64 decodedBytesPerPixel(FileBytes& d, const QByteArray& format)
     return 4;
 }
 
+// The size a PNG, GIF or BMP header announces (for a file Qt's reader refuses); invalid for
+// anything else.
+QSize announcedSize(FileBytes& d)
+{
+    auto be32 = [&d](qint64 at) { return qint64(quint32(d[at] << 24 | d[at + 1] << 16 | d[at + 2] << 8 | d[at + 3])); };
+    auto le16 = [&d](qint64 at) { return qint64(d[at] | d[at + 1] << 8); };
+    auto le32 = [&d](qint64 at) { return qint64(qint32(quint32(d[at] | d[at + 1] << 8 | d[at + 2] << 16) | quint32(d[at + 3]) << 24)); };
+    auto bounded = [](qint64 w, qint64 h) {
+        constexpr qint64 kMost = std::numeric_limits<int>::max();
+        return QSize(int(std::min(w, kMost)), int(std::min(h, kMost)));
+    };
+    static const uchar kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    bool png = d.size() >= 24;
+    for (int i = 0; i < 8 && png; ++i)
+        png = d[i] == kPng[i];
+    if (png)
+        return bounded(be32(16), be32(20));
+    if (d.size() >= 10 && d[0] == 'G' && d[1] == 'I' && d[2] == 'F' && d[3] == '8')
+        return bounded(le16(6), le16(8));
+    if (d.size() >= 26 && d[0] == 'B' && d[1] == 'M') {
+        const qint64 header = le32(14);
+        if (header == 12)
+            return bounded(le16(18), le16(20));
+        if (header >= 40 && d.size() >= 26)
+            return bounded(std::abs(le32(18)), std::abs(le32(22)));
+    }
+    return QSize();
+}
+
 // The formats the game shows; anything else Qt can read (TIFF, ICO, PBM/PGM/PPM, XBM, XPM, WBMP)
 // is no picture of the game's, whatever its name.
 bool shownFormat(const QByteArray& format)
@@ -565,35 +595,47 @@ struct PictureDecoding {
         DescriptorFile file(fd, cancel);
         QImageReader probe(&file);
         probe.setAutoTransform(true);
-        if (!probe.canRead())
-            return fail(PictureProblem::NotAPicture, notAPicture);
-        const QByteArray format = probe.format();
-        if (!shownFormat(format))
-            return fail(PictureProblem::NotAPicture, notAPicture);
-        const QSize stored = probe.size();
-        const int transform = int(probe.transformation());
-        if (!stored.isValid() || stored.isEmpty())
-            return fail(PictureProblem::NotAPicture, notAPicture);
-        if (stored.width() > PictureLimits::kMaxSide || stored.height() > PictureLimits::kMaxSide
-            || qint64(stored.width()) * stored.height() > PictureLimits::kMaxPixels)
+        const auto tooManyPixels = [](QSize size) {
+            return size.width() > PictureLimits::kMaxSide || size.height() > PictureLimits::kMaxSide
+                   || qint64(size.width()) * size.height() > PictureLimits::kMaxPixels;
+        };
+        const auto tooLarge = [&](QSize size) {
             return fail(PictureProblem::TooLarge,
                         QCoreApplication::translate("Picture", "The picture \"%1\" is too large (%2 x %3 pixels).")
                             .arg(name)
-                            .arg(stored.width())
-                            .arg(stored.height()));
+                            .arg(size.width())
+                            .arg(size.height()));
+        };
+        const bool readable = probe.canRead();
+        const QByteArray format = readable ? probe.format() : QByteArray();
+        if (readable && !shownFormat(format))
+            return fail(PictureProblem::NotAPicture, notAPicture);
+        const QSize stored = readable ? probe.size() : QSize();
+        const int transform = readable ? int(probe.transformation()) : 0;
+        if (!stored.isValid() || stored.isEmpty()) {
+            // Qt's readers refuse some sizes outright (a BMP past 16384 pixels a side, a PNG past
+            // a million): the header says what the picture is.
+            const QSize announced = announcedSize(bytes);
+            if (announced.isValid() && tooManyPixels(announced))
+                return tooLarge(announced);
+            return fail(PictureProblem::NotAPicture, notAPicture);
+        }
+        if (tooManyPixels(stored))
+            return tooLarge(stored);
         const bool jpeg = format == "jpeg" || format == "jpg";
+        // What the decode needs is said first: a file too large to open is said to be so, whether
+        // or not its data is all there.
         qint64 working = 0;
+        bool complete = true;
         if (jpeg) {
             // A JPEG cut short still decodes (the missing rows come out grey), so its data must
             // reach the end-of-image marker.
             const JpegLayout layout = readJpegLayout(bytes);
-            if (!layout.complete)
-                return fail(PictureProblem::Damaged, damaged);
+            complete = layout.complete;
             working = layout.coefficientBytes();
         } else {
             // GIFs and BMPs cut short decode too: their data must be all there.
-            if ((format == "gif" && !gifComplete(bytes)) || (format == "bmp" && !bmpComplete(bytes)))
-                return fail(PictureProblem::Damaged, damaged);
+            complete = !(format == "gif" && !gifComplete(bytes)) && !(format == "bmp" && !bmpComplete(bytes));
             // Decoded whole by Qt's reader at the decoder's own depth, then scaled.
             working = qint64(stored.width()) * stored.height() * decodedBytesPerPixel(bytes, format);
         }
@@ -608,6 +650,8 @@ struct PictureDecoding {
                             .arg(stored.width())
                             .arg(stored.height())
                             .arg(megabytes(working), megabytes(PictureLimits::kMaxWorkingBytes)));
+        if (!complete)
+            return fail(PictureProblem::Damaged, damaged);
         const int allocationLimitMb = int((PictureLimits::kMaxWorkingBytes >> 20) + 64);
 
         auto picture = std::shared_ptr<Picture>(new Picture);

@@ -270,6 +270,26 @@ QByteArray sixteenBitPngAnnouncing(int width, int height)
     return png;
 }
 
+// A BMP header of 24 bits a pixel announcing `width` x `height`, with a few bytes of pixels.
+QByteArray bmpAnnouncing(int width, int height)
+{
+    QByteArray bmp(54 + 64, '\0');
+    auto put32 = [&bmp](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, quint32(bmp.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(width));
+    put32(22, quint32(height));
+    bmp[26] = 1;
+    bmp[28] = 24;
+    return bmp;
+}
+
 QByteArray written(const QImage& image, const char* format)
 {
     QByteArray bytes;
@@ -296,6 +316,14 @@ void TestPictureService::refusalSaysWhy_data()
                                                     << "The picture \"%1\" is too large to open: its 6000 x 6000 "
                                                        "pixels are stored in a way that needs 275 MB to decode, and "
                                                        "the game allows 256 MB.";
+    // Qt's reader refuses a BMP past 16384 pixels a side as no BMP at all: its header says why.
+    QTest::newRow("BMP too large by pixels") << QByteArray("wide.bmp") << "file" << bmpAnnouncing(20000, 20000)
+                                             << "The picture \"%1\" is too large (20000 x 20000 pixels).";
+    // Too large to decode and cut short: what refuses it is its size.
+    QTest::newRow("BMP too large to decode, cut short") << QByteArray("deep.bmp") << "file" << bmpAnnouncing(12000, 12000)
+                                                        << "The picture \"%1\" is too large to open: its 12000 x 12000 "
+                                                           "pixels are stored in a way that needs 550 MB to decode, and "
+                                                           "the game allows 256 MB.";
     // Formats Qt reads that the game does not show, refused by what the file holds.
     for (const char* format : {"ppm", "pgm", "pbm", "xpm", "xbm", "ico"})
         QTest::addRow("%s", format) << (QByteArray("picture.") + format) << "file" << written(small, format) << notShown;
