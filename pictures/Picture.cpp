@@ -2,6 +2,7 @@
 #include "pictures/Picture.h"
 
 #include "pictures/JpegViews.h"
+#include "pictures/PngRows.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -319,13 +320,21 @@ private:
     const std::atomic<bool>* m_cancel;
 };
 
-// The bytes per pixel the format's decoder holds a picture in before it is scaled: Qt reads a
-// PNG of 16 bits a sample as 64-bit pixels, everything else as (at most) 32-bit ones.
+// A PNG whose rows come in seven passes (Adam7): Qt's reader decodes it whole.
+bool interlacedPng(FileBytes& d)
+{
+    constexpr qint64 kInterlaceAt = 28;  // in the IHDR chunk, after the signature and its header
+    return d[kInterlaceAt] != 0;
+}
+
+// The bytes a pixel that Qt's reader holds while it decodes a picture whole and scales it: a PNG
+// of 16 bits a sample as 64-bit pixels, and once more as the premultiplied copy its smooth
+// scaling makes of them; everything else as (at most) 32-bit pixels, scaled as they are.
 qint64 decodedBytesPerPixel(FileBytes& d, const QByteArray& format)
 {
-    constexpr qint64 kBitDepthAt = 24;  // in the IHDR chunk, after the signature and its header
+    constexpr qint64 kBitDepthAt = 24;
     if (format == "png" && d[kBitDepthAt] == 16)
-        return 8;
+        return 16;
     return 4;
 }
 
@@ -636,8 +645,12 @@ struct PictureDecoding {
         } else {
             // GIFs and BMPs cut short decode too: their data must be all there.
             complete = !(format == "gif" && !gifComplete(bytes)) && !(format == "bmp" && !bmpComplete(bytes));
-            // Decoded whole by Qt's reader at the decoder's own depth, then scaled.
-            working = qint64(stored.width()) * stored.height() * decodedBytesPerPixel(bytes, format);
+            // A PNG is read a row at a time unless interlaced; anything else is decoded whole by
+            // Qt's reader at the decoder's own depth, then scaled.
+            if (format == "png" && !interlacedPng(bytes))
+                working = qint64(stored.width()) * 8 * 3;  // libpng's two rows and the game's one
+            else
+                working = qint64(stored.width()) * stored.height() * decodedBytesPerPixel(bytes, format);
         }
         if (stopped())
             return false;
@@ -684,11 +697,11 @@ struct PictureDecoding {
         }
         // A large progressive JPEG has its scans read once, with libjpeg, for both views: the
         // eighth-size copy comes from the coefficients as they stand, without decoding a pixel.
+        const bool wantCorner = !needs.corner.isEmpty() && picture->m_corner.isNull();
         const bool multiScanJpeg = jpeg && working > 0;  // only those need their coefficients buffered
         if (picture->m_stretched.isNull() && scale == 8 && multiScanJpeg) {
             if (stopped())
                 return false;
-            const bool wantCorner = !needs.corner.isEmpty() && picture->m_corner.isNull();
             JpegViews views;
             switch (readJpegViews(fd, wantCorner ? cornerClip() : QRect(), cancel, &views)) {
             case JpegViewsResult::Done:
@@ -701,6 +714,33 @@ struct PictureDecoding {
             case JpegViewsResult::Damaged:
                 return fail(PictureProblem::Damaged, damaged);
             case JpegViewsResult::Unsupported:
+                break;  // decoded below, by Qt's reader
+            }
+        }
+        // A PNG read a row at a time gives both views from one reading, each at its own size.
+        if (format == "png" && (picture->m_stretched.isNull() || wantCorner)) {
+            if (stopped())
+                return false;
+            QSize target;
+            if (picture->m_stretched.isNull()) {
+                target = stored;
+                if (stored.width() > 2 * need.width() && stored.height() > 2 * need.height())
+                    target = stored.scaled(need, Qt::KeepAspectRatioByExpanding);
+                target = target.boundedTo(QSize(kStretchSlack * need.width(), kStretchSlack * need.height()));
+            }
+            PngRows rows;
+            switch (readPngRows(fd, target, wantCorner ? cornerClip() : QRect(), cancel, &rows)) {
+            case PngRowsResult::Done:
+                if (!rows.scaled.isNull())
+                    picture->m_stretched = keptForStretching(shownFromStored(rows.scaled, transform), needs.stretch);
+                if (wantCorner)
+                    picture->m_corner = shownFromStored(rows.corner, transform);
+                break;
+            case PngRowsResult::Cancelled:
+                return fail(PictureProblem::Cancelled, QString());
+            case PngRowsResult::Damaged:
+                return fail(PictureProblem::Damaged, damaged);
+            case PngRowsResult::Interlaced:
                 break;  // decoded below, by Qt's reader
             }
         }

@@ -79,6 +79,8 @@ private slots:
     void everySamplingMatchesAScaledDecode();
     void longPicturesAreKeptSmall_data();
     void longPicturesAreKeptSmall();
+    void pngRowsMatchQtsDecode_data();
+    void pngRowsMatchQtsDecode();
 
 private:
     QTemporaryDir m_dir;
@@ -425,6 +427,65 @@ void TestPictures::longPicturesAreKeptSmall()
     QVERIFY(near(view.pixelColor(10, 272), Qt::blue));
     QVERIFY(near(view.pixelColor(272, 272), Qt::yellow));
     QFile::remove(path);
+}
+
+void TestPictures::pngRowsMatchQtsDecode_data()
+{
+    QTest::addColumn<int>("format");     // the QImage format the PNG is written from
+    QTest::addColumn<int>("tolerance");  // 16-bit samples are cut to 8 bits, not rounded
+    QTest::newRow("8-bit RGB") << int(QImage::Format_RGB32) << 0;
+    QTest::newRow("8-bit RGBA") << int(QImage::Format_ARGB32) << 0;
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << 0;
+    QTest::newRow("palette") << int(QImage::Format_Indexed8) << 0;
+    QTest::newRow("1-bit") << int(QImage::Format_Mono) << 0;
+    QTest::newRow("16-bit RGBA") << int(QImage::Format_RGBA64) << 1;
+    QTest::newRow("16-bit grey") << int(QImage::Format_Grayscale16) << 1;
+}
+
+// A PNG read a row at a time shows what Qt's whole decode shows: the natural-size corner pixel for
+// pixel, the stretched copy averaged down to its size (each quadrant's colour where it is whole),
+// in whatever depth and colour model it was written.
+void TestPictures::pngRowsMatchQtsDecode()
+{
+    QFETCH(int, format);
+    QFETCH(int, tolerance);
+    // (Two colours cannot hold the photograph's ramps: dithered, any two filters disagree.)
+    QImage source = format == QImage::Format_Mono
+                        ? quadrants(1200, 900).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                        : photoLike(1200, 900).convertToFormat(QImage::Format(format));
+    if (format == QImage::Format_ARGB32) {
+        QPainter p(&source);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(0, 0, 1200, 100, QColor(0, 0, 255, 128));  // a band half transparent
+    }
+    const QString path = m_dir.filePath(QStringLiteral("rows-%1.png").arg(format));
+    QVERIFY(writeFile(path, pictureBytes(source, "png")));
+    const QImage plain = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!plain.isNull());
+
+    PicturePtr picture = Picture::load(path, nullptr, PictureNeeds::withCorner());
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), QSize(1200, 900));
+    const QImage corner = picture->corner().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(corner.size(), QSize(PictureNeeds::kCornerSide, PictureNeeds::kCornerSide));
+    QVERIFY(largestDifference(corner, plain.copy(corner.rect())) <= tolerance);
+    for (int y = 0; y < corner.height(); y += 37)
+        QVERIFY(qAbs(qAlpha(corner.pixel(7, y)) - qAlpha(plain.pixel(7, y))) <= tolerance);
+
+    // Averaged down, a block far from any line keeps the colour Qt shows there.
+    const QImage stretched = picture->stretchedCopy().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(stretched.width() >= 340 && stretched.height() >= 340);
+    QVERIFY(stretched.width() < 1200);
+    const QImage reference = plain.scaled(stretched.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int close = 0;
+    int looked = 0;
+    for (int y = 5; y < stretched.height(); y += 23)
+        for (int x = 5; x < stretched.width(); x += 23) {
+            ++looked;
+            close += near(stretched.pixelColor(x, y), reference.pixelColor(x, y), 12) ? 1 : 0;
+        }
+    // The lines across the picture blur a little differently: nearly every sample agrees.
+    QVERIFY2(close * 10 >= looked * 9, qPrintable(QStringLiteral("%1 of %2").arg(close).arg(looked)));
 }
 
 QTEST_MAIN(TestPictures)

@@ -238,20 +238,9 @@ void TestPictureService::fileCutShortWhileRead()
 
 namespace {
 
-quint32 crc32(const QByteArray& bytes)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= uchar(byte);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // A PNG of 16 bits a sample whose header announces `width` x `height` (its few pixels stay as
 // they are): what matters is what the header makes the decoder hold.
-QByteArray sixteenBitPngAnnouncing(int width, int height)
+QByteArray sixteenBitPngAnnouncing(int width, int height, bool interlaced)
 {
     QImage image(16, 16, QImage::Format_RGBA64);
     image.fill(QColor(10, 200, 30));
@@ -259,15 +248,7 @@ QByteArray sixteenBitPngAnnouncing(int width, int height)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "png").write(image);
-    // Signature (8), length (4), "IHDR" (4), then width, height, bit depth... and the chunk's CRC.
-    for (int i = 0; i < 4; ++i) {
-        png[16 + i] = char(quint32(width) >> (24 - 8 * i));
-        png[20 + i] = char(quint32(height) >> (24 - 8 * i));
-    }
-    const quint32 crc = crc32(png.mid(12, 17));
-    for (int i = 0; i < 4; ++i)
-        png[29 + i] = char(crc >> (24 - 8 * i));
-    return png;
+    return withPngHeader(png, width, height, interlaced);
 }
 
 // A BMP header of 24 bits a pixel announcing `width` x `height`, with a few bytes of pixels.
@@ -311,11 +292,15 @@ void TestPictureService::refusalSaysWhy_data()
     const QString notShown = QStringLiteral("\"%1\" is not a picture the game can show.");
     QTest::newRow("a FIFO") << QByteArray("pipe.jpg") << "fifo" << QByteArray() << "\"%1\" is not a picture file.";
     QTest::newRow("a folder") << QByteArray("folder.png") << "folder" << QByteArray() << "\"%1\" is not a picture file.";
+    // Interlaced, Qt's reader decodes it whole: 8 bytes a pixel, and as many again for its scaling.
     QTest::newRow("16-bit PNG too large by pixels") << QByteArray("deep.png") << "file"
-                                                    << sixteenBitPngAnnouncing(6000, 6000)
+                                                    << sixteenBitPngAnnouncing(6000, 6000, true)
                                                     << "The picture \"%1\" is too large to open: its 6000 x 6000 "
-                                                       "pixels are stored in a way that needs 275 MB to decode, and "
+                                                       "pixels are stored in a way that needs 550 MB to decode, and "
                                                        "the game allows 256 MB.";
+    QTest::newRow("16-bit PNG past the pixels allowed") << QByteArray("wide.png") << "file"
+                                                        << sixteenBitPngAnnouncing(20000, 20000, false)
+                                                        << "The picture \"%1\" is too large (20000 x 20000 pixels).";
     // Qt's reader refuses a BMP past 16384 pixels a side as no BMP at all: its header says why.
     QTest::newRow("BMP too large by pixels") << QByteArray("wide.bmp") << "file" << bmpAnnouncing(20000, 20000)
                                              << "The picture \"%1\" is too large (20000 x 20000 pixels).";
@@ -382,9 +367,10 @@ void TestPictureService::refusalSaysWhy()
         QCOMPARE(result.picture->size(), QSize(32, 24));
     } else {
         QVERIFY(!result.picture);
-        const QString shownName = QFileInfo(QString(path).replace(QRegularExpression(QStringLiteral("[\\x{dc80}-\\x{dcff}]")),
-                                                                  QString(QChar::ReplacementCharacter)))
-                                      .fileName();
+        QString shownName = QFileInfo(path).fileName();
+        for (QChar& c : shownName)
+            if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+                c = QChar::ReplacementCharacter;
         QCOMPARE(result.message, said.arg(shownName));
     }
 }
