@@ -101,6 +101,8 @@ private slots:
     void pathFlippedToAFifoNeverStopsTheWindow();
     void waitGivenUp_data();
     void waitGivenUp();
+    void resumeGoesOnWhenThePictureComes_data();
+    void resumeGoesOnWhenThePictureComes();
 };
 
 void TestPictureOpen::drop_data()
@@ -393,6 +395,57 @@ void TestPictureOpen::waitGivenUp()
     } else {
         QCOMPARE(f.Picture2()->picture()->path(), newer);
         QCOMPARE(f.PicFileName, newer);
+    }
+}
+
+void TestPictureOpen::resumeGoesOnWhenThePictureComes_data()
+{
+    QTest::addColumn<bool>("newGameMeanwhile");
+    QTest::newRow("resumed when the picture comes") << false;
+    QTest::newRow("a new game pressed meanwhile: nothing resumed") << true;
+}
+
+// Resuming the kept game needs its picture first: the window does not wait for it in a loop of
+// its own, it goes on with the resume when the picture comes, and a new game begun meanwhile gives
+// the kept game up as it always does.
+void TestPictureOpen::resumeGoesOnWhenThePictureComes()
+{
+    QFETCH(bool, newGameMeanwhile);
+    QTemporaryDir dir;
+    const QString path = picture(dir, "png");
+    GameFixture g;
+    g.form->openPicture(path);
+    g.scheduler.advance(300 + 1 + 49 * 60 + 10);
+    for (int16_t tile = 0; tile < 16 && g.form->game().hits() < 1; ++tile)
+        g.press(tile);
+    const int16_t hits = g.form->game().hits();
+    QCOMPARE(hits, int16_t(1));
+    g.form->close();  // the game in play is kept, with its picture
+
+    ManualPictureRunner worker;
+    PictureService pictures(worker);
+    Form1 next(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking, g.settings, g.dialog,
+                             QStringLiteral("/game"), &pictures});
+    next.Form_Load();
+    QVERIFY(next.hasKeptGame());
+    next.resumeKeptGame();
+    QCOMPARE(worker.waiting(), size_t(1));  // the picture is on its way
+    QVERIFY(next.hasKeptGame());
+    QVERIFY(!next.game().isOn());
+    if (newGameMeanwhile) {
+        next.Image3_Click(0);
+        QVERIFY(!next.hasKeptGame());
+    }
+    worker.finishAll();
+    if (newGameMeanwhile) {
+        QCOMPARE(next.game().hits(), int16_t(0));
+        QVERIFY(next.Picture2()->picture() == nullptr || next.Picture2()->picture()->path() != path);
+    } else {
+        QVERIFY(!next.hasKeptGame());
+        QVERIFY(next.game().isInPlay());
+        QCOMPARE(next.game().hits(), hits);
+        QCOMPARE(next.Picture2()->picture()->path(), path);
+        QCOMPARE(next.PicFileName, path);
     }
 }
 
