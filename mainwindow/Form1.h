@@ -247,6 +247,7 @@ private:
     // old one and the player is told why.
     void whenFramePicture(const QString& path, std::function<void(const PictureResult&)> then);
     void giveUpFramePicture();
+    void releaseHeldPictures();
     // For a step that needs the picture before it can go on: the picture once it has come, or
     // nothing now and `again` called when it comes (which then finds it here).
     std::optional<PictureResult> framePictureThen(const QString& path, std::function<void()> again);
@@ -298,6 +299,7 @@ private:
     QString m_waitingPicture;                 // a picture from outside waiting for that, or a box
     std::unique_ptr<GameTimer> m_pictureWait;  // looks whether the wait is over
     bool m_framePictureOnItsWay = false;       // the frame's picture is asked for and has not come
+    bool m_frameWaitHoldsPictures = false;     // that is the dialog's choice: pictures from outside wait
     std::optional<std::pair<QString, PictureResult>> m_arrivedPicture;  // for `framePictureThen`
 
     std::unique_ptr<Form1Controls> m_c;  // every control but the tiles

@@ -67,6 +67,7 @@ void Form1::changeImage()
         return;
     const auto newGame = [this] {
         m_pictureBusy = false;
+        m_frameWaitHoldsPictures = false;
         Image3_Click(CmdNewGame);
     };
     if (!blnChangePicture) {
@@ -84,7 +85,8 @@ void Form1::changeImage()
         return;
     }
     // The dialog has decoded the chosen picture already; this takes that decode, the window
-    // answering meanwhile. Pictures from outside wait for it, as they waited for the dialog.
+    // answering meanwhile. Pictures from outside wait for it, as they waited for the dialog
+    // (until it comes or is given up).
     whenFramePicture(PicFileName, [this, newGame](const PictureResult& result) {
         if (result.picture)
             showFramePicture(result.picture);
@@ -93,6 +95,7 @@ void Form1::changeImage()
         setTopmost(true);
         newGame();
     });
+    m_frameWaitHoldsPictures = m_framePictureOnItsWay;
 }
 
 void Form1::openPicture(const QString& path)
@@ -149,7 +152,8 @@ void Form1::waitForBoxes(const QString& path)
 
 void Form1::whenFramePicture(const QString& path, std::function<void(const PictureResult&)> then)
 {
-    // A newer request on the frame's channel replaces this one: `then` never runs for it.
+    // A newer request on the frame's channel replaces the one on its way: its `then` never runs.
+    releaseHeldPictures();
     m_framePictureOnItsWay = true;
     pictures().request(PictureChannel::Frame, path, pictures().needs(m_c->Image1->isHidden()),
                        [this, then = std::move(then)](const PictureResult& result) {
@@ -159,8 +163,18 @@ void Form1::whenFramePicture(const QString& path, std::function<void(const Pictu
                        });
 }
 
+void Form1::releaseHeldPictures()
+{
+    // The dialog's choice on its way held pictures from outside back; given up, it holds none.
+    if (!m_frameWaitHoldsPictures)
+        return;
+    m_frameWaitHoldsPictures = false;
+    m_pictureBusy = false;
+}
+
 void Form1::giveUpFramePicture()
 {
+    releaseHeldPictures();
     if (!m_framePictureOnItsWay)
         return;
     m_framePictureOnItsWay = false;

@@ -395,6 +395,12 @@ void TestPictureOpen::waitGivenUp()
     } else {
         QCOMPARE(f.Picture2()->picture()->path(), newer);
         QCOMPARE(f.PicFileName, newer);
+        // Nothing is left holding later pictures back: the next one opens.
+        g.messages.answer(MsgOk);
+        f.openPicture(path);
+        QVERIFY(f.waitingPicture().isEmpty());
+        worker.finishAll();
+        QCOMPARE(f.PicFileName, path);
     }
 }
 
