@@ -1,6 +1,8 @@
 // The hand-over of a picture between two starts of the game, over the session bus.
 #include "app/RunningGame.h"
 
+#include "pictures/Picture.h"
+
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -58,7 +60,8 @@ bool handPictureToRunningGame(const QString& appId, const QString& path, int ans
     for (const auto& [key, variable] : {std::pair{kActivationToken, "XDG_ACTIVATION_TOKEN"}, std::pair{kStartupId, "DESKTOP_STARTUP_ID"}})
         if (qEnvironmentVariableIsSet(variable))
             platformData.insert(key, qEnvironmentVariable(variable));
-    const QUrl file = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    // The name's bytes, percent-encoded as file managers send them: a name that is no text too.
+    const QUrl file = QUrl::fromEncoded("file://" + pathBytes(QFileInfo(path).absoluteFilePath()).toPercentEncoding("/"));
     open.setArguments({QStringList{QString::fromUtf8(file.toEncoded())}, platformData});
     return bus.call(open, QDBus::Block, answerMs).type() == QDBusMessage::ReplyMessage;
 }
@@ -119,7 +122,8 @@ void RunningGame::Open(const QStringList& uris, const QVariantMap& platformData)
     raise(platformData);
     // After the answer has gone back: opening may show a box and wait for the player.
     QMetaObject::invokeMethod(
-        this, [this, path = file.toLocalFile()] { m_open(path); }, Qt::QueuedConnection);
+        this, [this, path = pathFromBytes(QByteArray::fromPercentEncoding(file.path(QUrl::FullyEncoded).toLatin1()))] { m_open(path); },
+        Qt::QueuedConnection);
 }
 
 void RunningGame::raise(const QVariantMap& platformData)
