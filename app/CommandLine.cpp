@@ -1,7 +1,7 @@
 // The game's command line: QCommandLineParser with the game's options.
 #include "app/CommandLine.h"
 
-#include "pictures/Picture.h"
+#include "pictures/PathBytes.h"
 #include "platform/DataFolder.h"
 #include "solver/Dealer.h"
 #include "storage/SettingsEntries.h"

@@ -1,7 +1,7 @@
 // The hand-over of a picture between two starts of the game, over the session bus.
 #include "app/RunningGame.h"
 
-#include "pictures/Picture.h"
+#include "pictures/PathBytes.h"
 
 #include <QDBusConnection>
 #include <QDBusError>

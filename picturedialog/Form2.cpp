@@ -543,7 +543,7 @@ void Form2::File1_Click()
     if (!nameError.isEmpty()) {
         m_pictures.drop(PictureChannel::Preview);
         m_previewPath.clear();
-        previewArrived(QString(), PictureResult{{}, PictureProblem::NotAPicture, nameError});
+        previewArrived(QString(), PictureResult{{}, PictureProblem::NotAPicture, nameError, {}});
         return;
     }
     requestPreview(joinFolderAndName(w.Dir1->path(), w.File1->entryText(entry)));

@@ -1,6 +1,8 @@
 // Pictures from files, decoded once, only at the sizes they are shown at, within firm limits.
 #pragma once
 
+#include "pictures/PathBytes.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -24,12 +26,6 @@ struct PictureNeeds {
 
 // Why a picture file cannot be shown.
 enum class PictureProblem { None, NoPath, Missing, NotAFile, Empty, Unreadable, TooLarge, Damaged, NotAPicture, Changed, Cancelled };
-
-// A file's name as the system spells it. A name that is not valid UTF-8 is carried in a QString
-// with each byte that is no text as U+DC80..U+DCFF (`pathFromBytes`), and turned back into the
-// same bytes for the open (`pathBytes`), so that such a file is opened, not "cannot be found".
-QString pathFromBytes(const QByteArray& bytes);
-QByteArray pathBytes(const QString& path);
 
 // What tells one version of a file from another, taken from the opened file on the worker. Size
 // and modification time alone miss a rewrite of the same size whose time was kept (cp -p,
