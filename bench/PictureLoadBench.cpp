@@ -60,7 +60,8 @@ QString largePng()
     return path;
 }
 
-// The same photograph as a BMP: Qt's reader decodes a BMP whole, then the game scales it.
+// The same photograph as a BMP (uncompressed, 24 bits): Qt's reader decodes a BMP whole before
+// it scales it; the game reads it a row at a time.
 QString largeBmp()
 {
     const QString path = QDir::tempPath() + QStringLiteral("/tobble-bench-photo-4000x3000.bmp");

@@ -1,6 +1,7 @@
 // Reading, checking and decoding picture files without ever holding a large photograph at full size.
 #include "pictures/Picture.h"
 
+#include "pictures/BmpRows.h"
 #include "pictures/JpegViews.h"
 #include "pictures/PngRows.h"
 
@@ -615,10 +616,11 @@ struct PictureDecoding {
         } else {
             // GIFs and BMPs cut short decode too: their data must be all there.
             complete = !(format == "gif" && !gifComplete(bytes)) && !(format == "bmp" && !bmpComplete(bytes));
-            // A PNG is read a row at a time unless interlaced; anything else is decoded whole by
+            // A PNG is read a row at a time unless interlaced, and so is an uncompressed BMP of 8,
+            // 24 or 32 bits; anything else is decoded whole by
             // Qt's reader at the decoder's own depth, then scaled.
-            if (format == "png" && !interlacedPng(bytes))
-                working = qint64(stored.width()) * 8 * 3;  // libpng's two rows and the game's one
+            if ((format == "png" && !interlacedPng(bytes)) || (format == "bmp" && bmpReadByRows(fd)))
+                working = qint64(stored.width()) * 8 * 3;  // the decoder's rows and the game's one
             else
                 working = qint64(stored.width()) * stored.height() * decodedBytesPerPixel(bytes, format);
         }
@@ -687,8 +689,8 @@ struct PictureDecoding {
                 break;  // decoded below, by Qt's reader
             }
         }
-        // A PNG read a row at a time gives both views from one reading, each at its own size.
-        if (format == "png" && (picture->m_stretched.isNull() || wantCorner)) {
+        // A PNG or BMP read a row at a time gives both views from one reading, each at its own size.
+        if ((format == "png" || format == "bmp") && (picture->m_stretched.isNull() || wantCorner)) {
             if (stopped())
                 return false;
             QSize target;
@@ -698,19 +700,39 @@ struct PictureDecoding {
                     target = stored.scaled(need, Qt::KeepAspectRatioByExpanding);
                 target = target.boundedTo(QSize(kStretchSlack * need.width(), kStretchSlack * need.height()));
             }
-            PngRows rows;
-            switch (readPngRows(fd, target, wantCorner ? cornerClip() : QRect(), cancel, &rows)) {
-            case PngRowsResult::Done:
-                if (!rows.scaled.isNull())
-                    picture->m_stretched = keptForStretching(shownFromStored(rows.scaled, transform), needs.stretch);
+            const QRect clip = wantCorner ? cornerClip() : QRect();
+            enum class Rows { Done, Other, Damaged, Cancelled } read = Rows::Other;
+            QImage scaledRows;
+            QImage cornerRows;
+            if (format == "png") {
+                PngRows rows;
+                const PngRowsResult r = readPngRows(fd, target, clip, cancel, &rows);
+                read = r == PngRowsResult::Done ? Rows::Done : r == PngRowsResult::Cancelled ? Rows::Cancelled
+                       : r == PngRowsResult::Damaged                                           ? Rows::Damaged
+                                                                                               : Rows::Other;
+                scaledRows = rows.scaled;
+                cornerRows = rows.corner;
+            } else {
+                BmpRows rows;
+                const BmpRowsResult r = readBmpRows(fd, target, clip, cancel, &rows);
+                read = r == BmpRowsResult::Done ? Rows::Done : r == BmpRowsResult::Cancelled ? Rows::Cancelled
+                       : r == BmpRowsResult::Damaged                                           ? Rows::Damaged
+                                                                                               : Rows::Other;
+                scaledRows = rows.scaled;
+                cornerRows = rows.corner;
+            }
+            switch (read) {
+            case Rows::Done:
+                if (!scaledRows.isNull())
+                    picture->m_stretched = keptForStretching(shownFromStored(scaledRows, transform), needs.stretch);
                 if (wantCorner)
-                    picture->m_corner = shownFromStored(rows.corner, transform);
+                    picture->m_corner = shownFromStored(cornerRows, transform);
                 break;
-            case PngRowsResult::Cancelled:
+            case Rows::Cancelled:
                 return fail(PictureProblem::Cancelled, QString());
-            case PngRowsResult::Damaged:
+            case Rows::Damaged:
                 return fail(PictureProblem::Damaged, damaged);
-            case PngRowsResult::Interlaced:
+            case Rows::Other:
                 break;  // decoded below, by Qt's reader
             }
         }

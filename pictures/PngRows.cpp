@@ -1,6 +1,8 @@
 // Reading a PNG a row at a time with libpng, from the opened file.
 #include "pictures/PngRows.h"
 
+#include "pictures/RowScaler.h"
+
 #include <cerrno>
 #include <csetjmp>
 #include <png.h>
@@ -55,10 +57,7 @@ struct Reading {
     png_structp png = nullptr;
     png_infop info = nullptr;
     std::vector<png_byte> row;
-    std::vector<int> column;      // the scaled copy's column each of the picture's columns falls in
-    std::vector<quint64> sums;    // per scaled column: red, green and blue times alpha, alpha, pixels
-    QImage scaled;
-    QImage corner;
+    RowScaler views;
 
     Reading() = default;
     Reading(const Reading&) = delete;
@@ -67,21 +66,6 @@ struct Reading {
     {
         if (png)
             png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    }
-
-    // The scaled copy's row `y`: each pixel the average of the picture's pixels that fall in it.
-    void flushScaledRow(int y)
-    {
-        auto* out = reinterpret_cast<QRgb*>(scaled.scanLine(y));
-        for (int x = 0; x < scaled.width(); ++x) {
-            quint64* s = &sums[std::size_t(x) * 5];
-            const quint64 n = s[4];
-            if (n == 0)
-                continue;
-            const auto premultiplied = [n](quint64 sum) { return int((sum + 255 * n / 2) / (255 * n)); };
-            out[x] = qRgba(premultiplied(s[0]), premultiplied(s[1]), premultiplied(s[2]), int((s[3] + n / 2) / n));
-            std::fill(s, s + 5, 0);
-        }
     }
 };
 
@@ -116,58 +100,16 @@ PngRowsResult readWithLibpng(Reading& r, Source& source, QSize scaledTo, QRect c
     if (png_get_rowbytes(r.png, r.info) != png_size_t(width) * 4 || width <= 0 || height <= 0)
         return PngRowsResult::Damaged;
     r.row.resize(std::size_t(width) * 4);
-
-    const QSize scaledSize = scaledTo.boundedTo(QSize(width, height));
-    if (!scaledTo.isEmpty()) {
-        r.scaled = QImage(scaledSize, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        if (r.scaled.isNull())
-            return PngRowsResult::Damaged;
-        r.sums.assign(std::size_t(scaledSize.width()) * 5, 0);
-        r.column.resize(std::size_t(width));
-        for (int x = 0; x < width; ++x)
-            r.column[std::size_t(x)] = int(qint64(x) * scaledSize.width() / width);
-    }
-    const QRect region = corner.intersected(QRect(0, 0, width, height));
-    if (!region.isEmpty()) {
-        r.corner = QImage(region.size(), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        if (r.corner.isNull())
-            return PngRowsResult::Damaged;
-    }
-    // Only the corner asked for: the rows below it are never read.
-    const int last = r.scaled.isNull() ? (region.isEmpty() ? -1 : region.bottom()) : height - 1;
-    int scaledRow = 0;
+    if (!r.views.start(QSize(width, height), scaledTo, corner, alpha))
+        return PngRowsResult::Damaged;
+    const int last = r.views.lastRowNeeded();
     for (int y = 0; y <= last; ++y) {
         if (source.cancelled())
             return PngRowsResult::Cancelled;
         png_read_row(r.png, r.row.data(), nullptr);
-        const png_byte* p = r.row.data();
-        if (!region.isEmpty() && y >= region.top() && y <= region.bottom()) {
-            auto* out = reinterpret_cast<QRgb*>(r.corner.scanLine(y - region.top()));
-            for (int x = region.left(); x <= region.right(); ++x) {
-                const png_byte* px = p + 4 * x;
-                out[x - region.left()] = qRgba(px[0], px[1], px[2], px[3]);
-            }
-        }
-        if (r.scaled.isNull())
-            continue;
-        const int target = int(qint64(y) * scaledSize.height() / height);
-        if (target != scaledRow) {
-            r.flushScaledRow(scaledRow);
-            scaledRow = target;
-        }
-        for (int x = 0; x < width; ++x) {
-            const png_byte* px = p + 4 * x;
-            quint64* s = &r.sums[std::size_t(r.column[std::size_t(x)]) * 5];
-            const quint64 a = px[3];
-            s[0] += px[0] * a;
-            s[1] += px[1] * a;
-            s[2] += px[2] * a;
-            s[3] += a;
-            s[4] += 1;
-        }
+        r.views.addRow(y, r.row.data());
     }
-    if (!r.scaled.isNull())
-        r.flushScaledRow(scaledRow);
+    r.views.finish();
     return PngRowsResult::Done;
 }
 
@@ -182,8 +124,8 @@ PngRowsResult readPngRows(int fd, QSize scaledTo, QRect corner, const std::atomi
     const PngRowsResult result = readWithLibpng(reading, source, scaledTo, corner);
     if (result != PngRowsResult::Done)
         return result;
-    out->scaled = reading.scaled;
-    out->corner = reading.corner;
+    out->scaled = reading.views.scaled;
+    out->corner = reading.views.corner;
     return PngRowsResult::Done;
 }
 

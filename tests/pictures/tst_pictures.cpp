@@ -431,35 +431,41 @@ void TestPictures::longPicturesAreKeptSmall()
 
 void TestPictures::pngRowsMatchQtsDecode_data()
 {
-    QTest::addColumn<int>("format");     // the QImage format the PNG is written from
-    QTest::addColumn<int>("tolerance");  // 16-bit samples are cut to 8 bits, not rounded
-    QTest::newRow("8-bit RGB") << int(QImage::Format_RGB32) << 0;
-    QTest::newRow("8-bit RGBA") << int(QImage::Format_ARGB32) << 0;
-    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << 0;
-    QTest::newRow("palette") << int(QImage::Format_Indexed8) << 0;
-    QTest::newRow("1-bit") << int(QImage::Format_Mono) << 0;
-    QTest::newRow("16-bit RGBA") << int(QImage::Format_RGBA64) << 1;
-    QTest::newRow("16-bit grey") << int(QImage::Format_Grayscale16) << 1;
+    QTest::addColumn<QByteArray>("file");  // the file's format
+    QTest::addColumn<int>("format");       // the QImage format the file is written from
+    QTest::addColumn<int>("tolerance");    // 16-bit samples are cut to 8 bits, not rounded
+    QTest::newRow("PNG, 8-bit RGB") << QByteArray("png") << int(QImage::Format_RGB32) << 0;
+    QTest::newRow("PNG, 8-bit RGBA") << QByteArray("png") << int(QImage::Format_ARGB32) << 0;
+    QTest::newRow("PNG, grey") << QByteArray("png") << int(QImage::Format_Grayscale8) << 0;
+    QTest::newRow("PNG, palette") << QByteArray("png") << int(QImage::Format_Indexed8) << 0;
+    QTest::newRow("PNG, 1-bit") << QByteArray("png") << int(QImage::Format_Mono) << 0;
+    QTest::newRow("PNG, 16-bit RGBA") << QByteArray("png") << int(QImage::Format_RGBA64) << 1;
+    QTest::newRow("PNG, 16-bit grey") << QByteArray("png") << int(QImage::Format_Grayscale16) << 1;
+    QTest::newRow("BMP, 24-bit") << QByteArray("bmp") << int(QImage::Format_RGB32) << 0;
+    QTest::newRow("BMP, 32-bit") << QByteArray("bmp") << int(QImage::Format_ARGB32) << 0;
+    QTest::newRow("BMP, palette") << QByteArray("bmp") << int(QImage::Format_Indexed8) << 0;
+    QTest::newRow("BMP, 1-bit (Qt's reader)") << QByteArray("bmp") << int(QImage::Format_Mono) << 0;
 }
 
-// A PNG read a row at a time shows what Qt's whole decode shows: the natural-size corner pixel for
-// pixel, the stretched copy averaged down to its size (each quadrant's colour where it is whole),
-// in whatever depth and colour model it was written.
+// A PNG or BMP read a row at a time shows what Qt's whole decode shows: the natural-size corner
+// pixel for pixel, the stretched copy averaged down to its size, in whatever depth and colour
+// model it was written.
 void TestPictures::pngRowsMatchQtsDecode()
 {
+    QFETCH(QByteArray, file);
     QFETCH(int, format);
     QFETCH(int, tolerance);
     // (Two colours cannot hold the photograph's ramps: dithered, any two filters disagree.)
     QImage source = format == QImage::Format_Mono
                         ? quadrants(1200, 900).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
                         : photoLike(1200, 900).convertToFormat(QImage::Format(format));
-    if (format == QImage::Format_ARGB32) {
+    if (format == QImage::Format_ARGB32 && file == "png") {
         QPainter p(&source);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(0, 0, 1200, 100, QColor(0, 0, 255, 128));  // a band half transparent
     }
-    const QString path = m_dir.filePath(QStringLiteral("rows-%1.png").arg(format));
-    QVERIFY(writeFile(path, pictureBytes(source, "png")));
+    const QString path = m_dir.filePath(QStringLiteral("rows-%1.%2").arg(format).arg(QLatin1String(file)));
+    QVERIFY(writeFile(path, pictureBytes(source, file)));
     const QImage plain = QImage(path).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!plain.isNull());
 

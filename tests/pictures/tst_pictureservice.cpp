@@ -251,8 +251,9 @@ QByteArray sixteenBitPngAnnouncing(int width, int height, bool interlaced)
     return withPngHeader(png, width, height, interlaced);
 }
 
-// A BMP header of 24 bits a pixel announcing `width` x `height`, with a few bytes of pixels.
-QByteArray bmpAnnouncing(int width, int height)
+// A BMP header announcing `width` x `height` (24 bits a pixel, uncompressed, unless told), with a
+// few bytes of pixels.
+QByteArray bmpAnnouncing(int width, int height, int bits = 24, int compression = 0)
 {
     QByteArray bmp(54 + 64, '\0');
     auto put32 = [&bmp](int at, quint32 v) {
@@ -267,7 +268,8 @@ QByteArray bmpAnnouncing(int width, int height)
     put32(18, quint32(width));
     put32(22, quint32(height));
     bmp[26] = 1;
-    bmp[28] = 24;
+    bmp[28] = char(bits);
+    bmp[30] = char(compression);
     return bmp;
 }
 
@@ -304,11 +306,14 @@ void TestPictureService::refusalSaysWhy_data()
     // Qt's reader refuses a BMP past 16384 pixels a side as no BMP at all: its header says why.
     QTest::newRow("BMP too large by pixels") << QByteArray("wide.bmp") << "file" << bmpAnnouncing(20000, 20000)
                                              << "The picture \"%1\" is too large (20000 x 20000 pixels).";
-    // Too large to decode and cut short: what refuses it is its size.
-    QTest::newRow("BMP too large to decode, cut short") << QByteArray("deep.bmp") << "file" << bmpAnnouncing(12000, 12000)
-                                                        << "The picture \"%1\" is too large to open: its 12000 x 12000 "
-                                                           "pixels are stored in a way that needs 550 MB to decode, and "
-                                                           "the game allows 256 MB.";
+    // Run-length coded, Qt's reader decodes it whole: too large to decode, whatever else is wrong.
+    QTest::newRow("BMP too large to decode") << QByteArray("deep.bmp") << "file" << bmpAnnouncing(12000, 12000, 8, 1)
+                                             << "The picture \"%1\" is too large to open: its 12000 x 12000 "
+                                                "pixels are stored in a way that needs 550 MB to decode, and "
+                                                "the game allows 256 MB.";
+    // Uncompressed, it is read a row at a time within its memory: only its missing rows are wrong.
+    QTest::newRow("BMP read by rows, cut short") << QByteArray("short.bmp") << "file" << bmpAnnouncing(12000, 12000)
+                                                 << "The picture \"%1\" is damaged and cannot be shown.";
     // Formats Qt reads that the game does not show, refused by what the file holds.
     for (const char* format : {"ppm", "pgm", "pbm", "xpm", "xbm", "ico"})
         QTest::addRow("%s", format) << (QByteArray("picture.") + format) << "file" << written(small, format) << notShown;
