@@ -1,6 +1,7 @@
 // The game's command line: QCommandLineParser with the game's options.
 #include "app/CommandLine.h"
 
+#include "pictures/PathBytes.h"
 #include "platform/DataFolder.h"
 #include "solver/Dealer.h"
 #include "storage/SettingsEntries.h"
@@ -130,8 +131,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
 QStringList commandLineArguments(int argc, char* argv[])
 {
     QStringList arguments;
+    // A file name need not be valid text: its bytes are kept (pathFromBytes), so that a picture
+    // named so opens; an argument that is valid text reads as Qt would read it.
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << pathFromBytes(QByteArray(argv[i]));
     return arguments;
 }
 

@@ -1,6 +1,8 @@
 // The hand-over of a picture between two starts of the game, over the session bus.
 #include "app/RunningGame.h"
 
+#include "pictures/PathBytes.h"
+
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -57,7 +59,8 @@ QString localPath(const QString& uri, QString& problem)
         return {};
     }
     // The path as it is, not toLocalFile(): that names a host's file "//host/path".
-    const QString path = url.path(QUrl::FullyDecoded);
+    // Its bytes as sent: a name that is not UTF-8 keeps them (a file manager percent-encodes them).
+    const QString path = pathFromBytes(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || path.contains(QChar::Null)) {
         problem = QStringLiteral("%1 names no file.").arg(uri);
         return {};
@@ -123,7 +126,8 @@ bool handPictureToRunningGame(const QString& appId, const QString& path, int ans
     for (const auto& [key, variable] : {std::pair{kActivationToken, "XDG_ACTIVATION_TOKEN"}, std::pair{kStartupId, "DESKTOP_STARTUP_ID"}})
         if (qEnvironmentVariableIsSet(variable))
             platformData.insert(key, qEnvironmentVariable(variable));
-    const QUrl file = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    // The name's bytes, percent-encoded as file managers send them: a name that is no text too.
+    const QUrl file = QUrl::fromEncoded("file://" + pathBytes(QFileInfo(path).absoluteFilePath()).toPercentEncoding("/"));
     open.setArguments({QStringList{QString::fromUtf8(file.toEncoded())}, platformData});
     return bus.call(open, QDBus::Block, answerMs).type() == QDBusMessage::ReplyMessage;
 }

@@ -132,8 +132,12 @@ void choose(const QString& file, Figures& f, bool stretched, bool onWorker = tru
         f.okBlocked.push_back(probe.stopMs());
     };
     form.showModal(host);
-    if (!host.pic.isEmpty())
-        pictures.obtain(PictureChannel::Frame, host.pic, pictures.needs(!stretched));
+    if (!host.pic.isEmpty()) {
+        bool framed = false;
+        pictures.request(PictureChannel::Frame, host.pic, pictures.needs(!stretched),
+                         [&framed](const PictureResult&) { framed = true; });
+        spinUntil([&] { return framed; });
+    }
     f.decodesPerChoice = pictures.decodes();
 }
 

@@ -145,6 +145,7 @@ Form1::~Form1()
     // The controls going with the window move the focus: nothing of the window may answer that.
     disconnect(m_focusWatch);
     disconnect(m_ringWatch);
+    giveUpFramePicture();
     if (qApp)
         qApp->removeEventFilter(this);
 }
@@ -490,6 +491,7 @@ bool Form1::unloadOnce(int64_t endAfterMs)
         return false;
     keepGameInPlay();
     m_unloaded = true;
+    giveUpFramePicture();
     Form_Unload();
     m_timer1->setEnabled(false);
     m_timer3->setEnabled(false);

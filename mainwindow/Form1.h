@@ -255,9 +255,18 @@ private:
     // Returns how long the sound plays, 0 when none does.
     int64_t playSound(const char* name);
     void changeImage();
-    // The frame's picture from the picture service (waiting for it with the window painting), and
-    // showing it; a picture that did not come leaves the old one and the player is told why.
-    PictureResult framePicture(const QString& path);
+    // The frame's picture from the picture service: `then` runs when it comes, the window
+    // answering meanwhile (never when a newer picture is asked for, or the wait is given up by a
+    // newer choice, Exit or a stop signal). Showing it; a picture that did not come leaves the
+    // old one and the player is told why.
+    void whenFramePicture(const QString& path, std::function<void(const PictureResult&)> then);
+    void giveUpFramePicture();
+    void releaseHeldPictures();
+    // For a step that needs the picture before it can go on: the picture once it has come, or
+    // nothing now and `again` called when it comes (which then finds it here).
+    std::optional<PictureResult> framePictureThen(const QString& path, std::function<void()> again);
+    // A picture from outside waits for a box or the picture dialog to close.
+    void waitForBoxes(const QString& path);
     void showFramePicture(const PicturePtr& picture);
     void tellPictureKept(const QString& why);
     // The clock stops and the time line reads as reset, as a new picture comes.
@@ -304,6 +313,9 @@ private:
     bool m_pictureBusy = false;               // the picture dialog is open or a picture is on its way
     QString m_waitingPicture;                 // a picture from outside waiting for that, or a box
     std::unique_ptr<GameTimer> m_pictureWait;  // looks whether the wait is over
+    bool m_framePictureOnItsWay = false;       // the frame's picture is asked for and has not come
+    bool m_frameWaitHoldsPictures = false;     // that is the dialog's choice: pictures from outside wait
+    std::optional<std::pair<QString, PictureResult>> m_arrivedPicture;  // for `framePictureThen`
 
     std::unique_ptr<Form1Controls> m_c;  // every control but the tiles
     std::unique_ptr<BoardView> m_board;  // the tiles

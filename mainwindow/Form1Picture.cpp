@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QUrl>
+#include <optional>
 #include <utility>
 
 namespace tobble {
@@ -55,6 +56,8 @@ bool takeDrag(QDropEvent* event)
 
 void Form1::changeImage()
 {
+    // A picture still on its way to the frame is no longer wanted: this choice is newer.
+    giveUpFramePicture();
     resetClockLine();
     playSound("start.wav");
     setTopmost(false);
@@ -62,23 +65,37 @@ void Form1::changeImage()
     m_services.pictureDialog.showModal(*this);
     if (m_unloaded)
         return;
-    if (blnChangePicture) {
-        // The player's choice in the dialog came after any picture that waited for it.
-        m_waitingPicture.clear();
-        // The dialog has decoded the chosen picture already; this takes that decode.
-        const PictureResult result = PicFileName.isEmpty() ? PictureResult{} : framePicture(PicFileName);
-        if (result.picture || PicFileName.isEmpty())
+    const auto newGame = [this] {
+        m_pictureBusy = false;
+        m_frameWaitHoldsPictures = false;
+        Image3_Click(CmdNewGame);
+    };
+    if (!blnChangePicture) {
+        newGame();
+        return;
+    }
+    // The player's choice in the dialog came after any picture that waited for it.
+    m_waitingPicture.clear();
+    if (PicFileName.isEmpty()) {
+        showFramePicture(nullptr);
+        setTopmost(true);
+        m_c->Check1->setChecked(false);
+        Check1_Click();
+        newGame();
+        return;
+    }
+    // The dialog has decoded the chosen picture already; this takes that decode, the window
+    // answering meanwhile. Pictures from outside wait for it, as they waited for the dialog
+    // (until it comes or is given up).
+    whenFramePicture(PicFileName, [this, newGame](const PictureResult& result) {
+        if (result.picture)
             showFramePicture(result.picture);
         else
             tellPictureKept(result.message);  // the old picture stays
         setTopmost(true);
-        if (PicFileName.isEmpty()) {
-            m_c->Check1->setChecked(false);
-            Check1_Click();
-        }
-    }
-    m_pictureBusy = false;
-    Image3_Click(CmdNewGame);
+        newGame();
+    });
+    m_frameWaitHoldsPictures = m_framePictureOnItsWay;
 }
 
 void Form1::openPicture(const QString& path)
@@ -87,46 +104,97 @@ void Form1::openPicture(const QString& path)
         return;
     // A box or the picture dialog waits for the player's answer: the picture waits for it.
     if (m_pictureBusy || QApplication::activeModalWidget()) {
-        m_waitingPicture = path;
-        if (!m_pictureWait) {
-            m_pictureWait = m_services.timers.createTimer();
-            m_pictureWait->setInterval(kPictureWaitMs);
-            m_pictureWait->onTick = [this] {
-                if (m_pictureBusy || QApplication::activeModalWidget())
-                    return;
-                m_pictureWait->setEnabled(false);
-                const QString waiting = std::exchange(m_waitingPicture, QString());
-                if (!waiting.isEmpty())
-                    openPicture(waiting);
-            };
+        waitForBoxes(path);
+        return;
+    }
+    // A picture asked for earlier and still on its way is given up for this one.
+    whenFramePicture(path, [this, path](const PictureResult& result) {
+        // A box opened while the picture was on its way: it waits for that box (and comes from
+        // the service's cache then).
+        if (m_pictureBusy || QApplication::activeModalWidget()) {
+            waitForBoxes(path);
+            return;
         }
-        m_pictureWait->setEnabled(true);
-        return;
-    }
-    m_pictureBusy = true;
-    const PictureResult result = framePicture(path);
-    m_pictureBusy = false;
-    if (m_unloaded)
-        return;
-    if (!result.picture) {
-        // Nothing changes: the picture, the game on the board and the settings stay as they were.
-        emit pictureFromOutside(path, result.message);
-        tellPictureKept(result.message);
-        return;
-    }
-    // As the dialog's OK: the clock stops, the picture is shown and kept, and a new game begins.
-    resetClockLine();
-    PicFileName = path;
-    showFramePicture(result.picture);
-    m_services.pictureDialog.keepPicture(path);
-    emit pictureFromOutside(path, QString());
-    setTopmost(true);
-    Image3_Click(CmdNewGame);
+        if (!result.picture) {
+            // Nothing changes: the picture, the game on the board and the settings stay as they were.
+            emit pictureFromOutside(path, result.message);
+            tellPictureKept(result.message);
+            return;
+        }
+        // As the dialog's OK: the clock stops, the picture is shown and kept, and a new game begins.
+        resetClockLine();
+        PicFileName = path;
+        showFramePicture(result.picture);
+        m_services.pictureDialog.keepPicture(path);
+        emit pictureFromOutside(path, QString());
+        setTopmost(true);
+        Image3_Click(CmdNewGame);
+    });
 }
 
-PictureResult Form1::framePicture(const QString& path)
+void Form1::waitForBoxes(const QString& path)
 {
-    return pictures().obtain(PictureChannel::Frame, path, pictures().needs(m_c->Image1->isHidden()));
+    m_waitingPicture = path;
+    if (!m_pictureWait) {
+        m_pictureWait = m_services.timers.createTimer();
+        m_pictureWait->setInterval(kPictureWaitMs);
+        m_pictureWait->onTick = [this] {
+            if (m_pictureBusy || QApplication::activeModalWidget())
+                return;
+            m_pictureWait->setEnabled(false);
+            const QString waiting = std::exchange(m_waitingPicture, QString());
+            if (!waiting.isEmpty())
+                openPicture(waiting);
+        };
+    }
+    m_pictureWait->setEnabled(true);
+}
+
+void Form1::whenFramePicture(const QString& path, std::function<void(const PictureResult&)> then)
+{
+    // A newer request on the frame's channel replaces the one on its way: its `then` never runs.
+    releaseHeldPictures();
+    m_framePictureOnItsWay = true;
+    pictures().request(PictureChannel::Frame, path, pictures().needs(m_c->Image1->isHidden()),
+                       [this, then = std::move(then)](const PictureResult& result) {
+                           m_framePictureOnItsWay = false;
+                           if (!m_unloaded)
+                               then(result);
+                       });
+}
+
+void Form1::releaseHeldPictures()
+{
+    // The dialog's choice on its way held pictures from outside back; given up, it holds none.
+    if (!m_frameWaitHoldsPictures)
+        return;
+    m_frameWaitHoldsPictures = false;
+    m_pictureBusy = false;
+}
+
+void Form1::giveUpFramePicture()
+{
+    releaseHeldPictures();
+    if (!m_framePictureOnItsWay)
+        return;
+    m_framePictureOnItsWay = false;
+    m_arrivedPicture.reset();
+    pictures().drop(PictureChannel::Frame);
+}
+
+std::optional<PictureResult> Form1::framePictureThen(const QString& path, std::function<void()> again)
+{
+    if (m_arrivedPicture && m_arrivedPicture->first == path) {
+        const PictureResult result = std::move(m_arrivedPicture->second);
+        m_arrivedPicture.reset();
+        return result;
+    }
+    whenFramePicture(path, [this, path, again = std::move(again)](const PictureResult& result) {
+        m_arrivedPicture.emplace(path, result);
+        again();
+        m_arrivedPicture.reset();
+    });
+    return std::nullopt;
 }
 
 void Form1::showFramePicture(const PicturePtr& picture)

@@ -248,8 +248,10 @@ void Form1::resumeKeptGame()
     const SavedGame kept = *m_keptGame;
     // The kept game's picture first: without it the game cannot go on as it was, and stays kept.
     if (kept.picture != BestTimes::builtInPicture() && kept.picture != BestTimes::noPicture()) {
-        const PictureResult result =
-            pictures().obtain(PictureChannel::Frame, kept.picture, pictures().needs(m_c->Image1->isHidden()));
+        const std::optional<PictureResult> arrived = framePictureThen(kept.picture, [this] { resumeKeptGame(); });
+        if (!arrived)
+            return;  // goes on when the picture has come
+        const PictureResult& result = *arrived;
         if (!result.picture) {
             m_services.messages.show(
                 this, Message{result.message + QLatin1Char('\n')

@@ -347,14 +347,10 @@ void Form2::okAction()
             tellPlayer(nameError + QCoreApplication::translate("Form2", "\nPlease choose another picture."));
             return;
         }
-        // The picture decoded for the preview is the one taken; one still on its way is waited
-        // for, with the dialog answering meanwhile.
+        // The picture decoded for the preview is the one taken (the worker tells whether the file
+        // is still the one decoded); one still on its way is waited for, with the dialog
+        // answering meanwhile.
         const QString path = selectedFilePath();
-        m_okWaitingFor.clear();
-        if (const PictureResult* known = m_pictures.cached(path, previewNeeds())) {
-            takeChosen(path, *known);
-            return;
-        }
         m_okWaitingFor = path;
         if (!(m_pictures.pending(PictureChannel::Preview) && m_previewPath == path))
             requestPreview(path);
@@ -547,7 +543,7 @@ void Form2::File1_Click()
     if (!nameError.isEmpty()) {
         m_pictures.drop(PictureChannel::Preview);
         m_previewPath.clear();
-        previewArrived(QString(), PictureResult{{}, PictureProblem::NotAPicture, nameError});
+        previewArrived(QString(), PictureResult{{}, PictureProblem::NotAPicture, nameError, {}});
         return;
     }
     requestPreview(joinFolderAndName(w.Dir1->path(), w.File1->entryText(entry)));

@@ -4,6 +4,7 @@
 #include "pictures/Picture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <unistd.h>
 
 namespace tobble {
 
@@ -57,8 +59,64 @@ int roundUp(int value, int step)
     return (value + step - 1) / step * step;
 }
 
+// libjpeg's source: the opened file, read through a buffer of its own at the source's offset. A
+// file that ends early (cut short while it is read) ends its data with an end-of-image marker,
+// as libjpeg's own sources do.
+struct FileSource {
+    jpeg_source_mgr manager{};
+    int fd = -1;
+    off_t offset = 0;
+    std::vector<JOCTET> buffer = std::vector<JOCTET>(64 * 1024);
+
+    static FileSource* of(j_decompress_ptr info) { return reinterpret_cast<FileSource*>(info->src); }
+    static void init(j_decompress_ptr) {}
+    static boolean fill(j_decompress_ptr info)
+    {
+        FileSource* s = of(info);
+        ssize_t got = 0;
+        do
+            got = ::pread(s->fd, s->buffer.data(), s->buffer.size(), s->offset);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            s->buffer[0] = 0xFF;
+            s->buffer[1] = JPEG_EOI;
+            got = 2;
+        } else {
+            s->offset += got;
+        }
+        s->manager.next_input_byte = s->buffer.data();
+        s->manager.bytes_in_buffer = std::size_t(got);
+        return TRUE;
+    }
+    static void skip(j_decompress_ptr info, long count)
+    {
+        FileSource* s = of(info);
+        if (count <= 0)
+            return;
+        while (std::size_t(count) > s->manager.bytes_in_buffer) {
+            count -= long(s->manager.bytes_in_buffer);
+            fill(info);
+        }
+        s->manager.next_input_byte += count;
+        s->manager.bytes_in_buffer -= std::size_t(count);
+    }
+    static void term(j_decompress_ptr) {}
+
+    void attach(j_decompress_ptr info, int file)
+    {
+        fd = file;
+        manager.init_source = init;
+        manager.fill_input_buffer = fill;
+        manager.skip_input_data = skip;
+        manager.resync_to_restart = jpeg_resync_to_restart;
+        manager.term_source = term;
+        info->src = &manager;
+    }
+};
+
 // Everything libjpeg holds, in one place that outlives a jump back from an error.
 struct Reading {
+    FileSource file;
     jpeg_decompress_struct source{};
     jpeg_compress_struct crop{};
     Failure failure{};
@@ -271,8 +329,8 @@ void cropAround(Reading& r, jvirt_barray_ptr* coefficients, const QRect& region)
 // The part that libjpeg may jump out of: nothing alive across a call that can fail owns anything
 // that needs destroying (the eighth-size copy's planes live only while the coefficients, already
 // read into memory, are walked; that walk fails only on misuse).
-JpegViewsResult readWithLibjpeg(Reading& r, const uchar* data, std::size_t size, const QRect& storedRegion,
-                                const std::atomic<bool>* cancel, QImage* eighth)
+JpegViewsResult readWithLibjpeg(Reading& r, int fd, const QRect& storedRegion, const std::atomic<bool>* cancel,
+                                QImage* eighth)
 {
     r.source.err = jpeg_std_error(&r.failure.manager);
     r.failure.manager.error_exit = jumpBack;
@@ -293,7 +351,7 @@ JpegViewsResult readWithLibjpeg(Reading& r, const uchar* data, std::size_t size,
     // to buffer more than the game's limit (it has no backing store to spill to).
     r.source.mem->max_memory_to_use = long(PictureLimits::kMaxWorkingBytes);
     r.source.progress = &r.progress.manager;
-    jpeg_mem_src(&r.source, data, static_cast<unsigned long>(size));
+    r.file.attach(&r.source, fd);
     if (jpeg_read_header(&r.source, TRUE) != JPEG_HEADER_OK)
         return JpegViewsResult::Damaged;
     const QRect whole(0, 0, int(r.source.image_width), int(r.source.image_height));
@@ -317,12 +375,11 @@ JpegViewsResult readWithLibjpeg(Reading& r, const uchar* data, std::size_t size,
 
 }  // namespace
 
-JpegViewsResult readJpegViews(const uchar* data, std::size_t size, const QRect& storedRegion,
-                              const std::atomic<bool>* cancel, JpegViews* out)
+JpegViewsResult readJpegViews(int fd, const QRect& storedRegion, const std::atomic<bool>* cancel, JpegViews* out)
 {
     Reading reading;
     QImage eighth;
-    const JpegViewsResult result = readWithLibjpeg(reading, data, size, storedRegion, cancel, &eighth);
+    const JpegViewsResult result = readWithLibjpeg(reading, fd, storedRegion, cancel, &eighth);
     if (result != JpegViewsResult::Done)
         return result;
     out->eighth = eighth;

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QRect>
 #include <atomic>
-#include <cstddef>
 
 namespace tobble {
 
@@ -22,8 +21,8 @@ enum class JpegViewsResult { Done, Unsupported, Damaged, Cancelled };
 // Both images are in the file's stored orientation. Unsupported means a colour model or sample
 // precision this reader leaves to the general decoder (CMYK and such), or coefficients too large
 // to copy into a baseline file; nothing is lost by taking that way instead. An empty region asks
-// for the eighth-size copy alone.
-JpegViewsResult readJpegViews(const uchar* data, std::size_t size, const QRect& storedRegion,
-                              const std::atomic<bool>* cancel, JpegViews* out);
+// for the eighth-size copy alone. The file is read from the opened descriptor `fd` (from its
+// start, without moving its offset), a little at a time: never held whole.
+JpegViewsResult readJpegViews(int fd, const QRect& storedRegion, const std::atomic<bool>* cancel, JpegViews* out);
 
 }  // namespace tobble

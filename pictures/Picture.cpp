@@ -1,10 +1,12 @@
 // Reading, checking and decoding picture files without ever holding a large photograph at full size.
 #include "pictures/Picture.h"
 
+#include "pictures/BmpRows.h"
 #include "pictures/JpegViews.h"
+#include "pictures/PngRows.h"
 
 #include <QCoreApplication>
-#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageIOHandler>
@@ -13,8 +15,14 @@
 #include <QRect>
 #include <QTransform>
 #include <algorithm>
+#include <limits>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tobble {
 
@@ -39,15 +47,71 @@ constexpr int kMirror = QImageIOHandler::TransformationMirror;
 constexpr int kFlip = QImageIOHandler::TransformationFlip;
 constexpr qint64 kReadChunk = 4 << 20;
 
+QString readableName(QString name);
+
 QString fileName(const QString& path)
 {
-    return QFileInfo(path).fileName();
+    return readableName(QFileInfo(path).fileName());
 }
 
 bool cancelled(const std::atomic<bool>* cancel)
 {
     return cancel && cancel->load(std::memory_order_relaxed);
 }
+
+// The opened file's bytes, read through a small window as the checks below walk them: a large
+// photograph is never held whole. Past the end (or after a failed read) every byte reads as 0.
+class FileBytes {
+public:
+    FileBytes(int fd, qint64 size) : m_fd(fd), m_size(size) {}
+    qint64 size() const { return m_size; }
+    int operator[](qint64 at)
+    {
+        if (at < m_start || at >= m_start + m_window.size()) {
+            if (at < 0 || at >= m_size || !load(at))
+                return 0;
+        }
+        return uchar(m_window[int(at - m_start)]);
+    }
+    // The place of the next 0xFF byte from `from` on, or the size when there is none.
+    qint64 findFF(qint64 from)
+    {
+        for (qint64 at = from; at < m_size;) {
+            if ((at < m_start || at >= m_start + m_window.size()) && !load(at))
+                return m_size;
+            const qint64 offset = at - m_start;
+            const void* found = std::memchr(m_window.constData() + offset, 0xFF, std::size_t(m_window.size() - offset));
+            if (found)
+                return m_start + (static_cast<const char*>(found) - m_window.constData());
+            at = m_start + m_window.size();
+        }
+        return m_size;
+    }
+
+private:
+    static constexpr qint64 kWindow = 256 * 1024;
+    bool load(qint64 at)
+    {
+        m_window.resize(int(std::min(kWindow, m_size - at)));
+        qint64 got = 0;
+        while (got < m_window.size()) {
+            const ssize_t n = ::pread(m_fd, m_window.data() + got, std::size_t(m_window.size() - got), off_t(at + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        m_window.resize(int(got));
+        m_start = at;
+        return got > 0;
+    }
+
+    int m_fd;
+    qint64 m_size;
+    qint64 m_start = 0;
+    QByteArray m_window;
+};
 
 // What the JPEG's own markers say about it: whether its data runs to the end-of-image marker,
 // the frame's size and sampling, and how many scans it has.
@@ -89,8 +153,9 @@ struct JpegLayout {
 // Segments are followed by their lengths and scan data up to the next marker, so that bytes a
 // camera appends after the picture (a phone's motion-photo video, say) are never taken for
 // picture data.
-JpegLayout readJpegLayout(const uchar* d, qint64 n)
+JpegLayout readJpegLayout(FileBytes& d)
 {
+    const qint64 n = d.size();
     JpegLayout layout;
     if (n < 4 || d[0] != 0xFF || d[1] != 0xD8)
         return layout;
@@ -116,14 +181,14 @@ JpegLayout readJpegLayout(const uchar* d, qint64 n)
             return layout;
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame && !layout.haveFrame && length >= 8 && i + length <= n) {
-            const uchar* f = d + i + 2;
+            const qint64 f = i + 2;
             layout.haveFrame = true;
             layout.progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-            layout.height = (f[1] << 8) | f[2];
-            layout.width = (f[3] << 8) | f[4];
-            const int count = f[5];
+            layout.height = (d[f + 1] << 8) | d[f + 2];
+            layout.width = (d[f + 3] << 8) | d[f + 4];
+            const int count = d[f + 5];
             for (int c = 0; c < count && 6 + 3 * c + 2 < length - 2; ++c) {
-                const uchar sampling = f[6 + 3 * c + 1];
+                const uchar sampling = d[f + 6 + 3 * c + 1];
                 layout.components.push_back({std::max(1, sampling >> 4), std::max(1, sampling & 0x0F)});
             }
         }
@@ -134,12 +199,7 @@ JpegLayout readJpegLayout(const uchar* d, qint64 n)
         // Scan data: up to the next marker that is not a stuffed 0xFF or a restart. The bytes
         // between are skipped a word at a time (memchr): a large photograph is megabytes of them.
         while (i + 1 < n) {
-            const void* found = std::memchr(d + i, 0xFF, std::size_t(n - i));
-            if (!found) {
-                i = n;
-                break;
-            }
-            i = static_cast<const uchar*>(found) - d;
+            i = d.findFF(i);
             if (i + 1 >= n)
                 break;
             const uchar next = d[i + 1];
@@ -160,8 +220,9 @@ JpegLayout readJpegLayout(const uchar* d, qint64 n)
 // Whether a GIF's first picture, the one shown, runs to its end: a GIF cut short still decodes,
 // its missing rows left blank. Blocks are followed by their lengths up to the end of the first
 // picture's data.
-bool gifComplete(const uchar* d, qint64 n)
+bool gifComplete(FileBytes& d)
 {
+    const qint64 n = d.size();
     constexpr qint64 kScreenEnd = 13;  // signature and the logical screen's descriptor
     if (n < kScreenEnd)
         return false;
@@ -201,10 +262,11 @@ bool gifComplete(const uchar* d, qint64 n)
 
 // Whether a BMP holds all the pixel data its header announces: a BMP cut short still decodes, its
 // missing rows left blank.
-bool bmpComplete(const uchar* d, qint64 n)
+bool bmpComplete(FileBytes& d)
 {
-    auto u16 = [d](int at) { return qint64(d[at] | (d[at + 1] << 8)); };
-    auto u32 = [d](int at) { return qint64(quint32(d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (quint32(d[at + 3]) << 24))); };
+    const qint64 n = d.size();
+    auto u16 = [&d](int at) { return qint64(d[at] | (d[at + 1] << 8)); };
+    auto u32 = [&d](int at) { return qint64(quint32(d[at] | (d[at + 1] << 8) | (d[at + 2] << 16) | (quint32(d[at + 3]) << 24))); };
     constexpr int kCoreHeaderEnd = 26;
     constexpr int kInfoHeaderEnd = 38;
     if (n < kCoreHeaderEnd)
@@ -237,11 +299,14 @@ bool bmpComplete(const uchar* d, qint64 n)
     return dataStart + dataBytes <= n;
 }
 
-// The file's bytes in memory, read in one go: user files are never mapped, so a file that
-// shrinks under the game is a short read, never a fault.
-class CancellableBuffer final : public QBuffer {
+// The opened file as the decoders read it, straight from its descriptor: user files are never
+// mapped, so a file that shrinks under the game is a short read, never a fault.
+class DescriptorFile final : public QFile {
 public:
-    CancellableBuffer(QByteArray* data, const std::atomic<bool>* cancel) : QBuffer(data), m_cancel(cancel) {}
+    DescriptorFile(int fd, const std::atomic<bool>* cancel) : m_cancel(cancel)
+    {
+        open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
@@ -249,12 +314,77 @@ protected:
         // A decode that is no longer wanted runs out of data and ends at once.
         if (cancelled(m_cancel))
             return -1;
-        return QBuffer::readData(data, maxSize);
+        return QFile::readData(data, maxSize);
     }
 
 private:
     const std::atomic<bool>* m_cancel;
 };
+
+// A PNG whose rows come in seven passes (Adam7): Qt's reader decodes it whole.
+bool interlacedPng(FileBytes& d)
+{
+    constexpr qint64 kInterlaceAt = 28;  // in the IHDR chunk, after the signature and its header
+    return d[kInterlaceAt] != 0;
+}
+
+// The bytes a pixel that Qt's reader holds while it decodes a picture whole and scales it: a PNG
+// of 16 bits a sample as 64-bit pixels, and once more as the premultiplied copy its smooth
+// scaling makes of them; everything else as (at most) 32-bit pixels, scaled as they are.
+qint64 decodedBytesPerPixel(FileBytes& d, const QByteArray& format)
+{
+    constexpr qint64 kBitDepthAt = 24;
+    if (format == "png" && d[kBitDepthAt] == 16)
+        return 16;
+    return 4;
+}
+
+// The size a PNG, GIF or BMP header announces (for a file Qt's reader refuses); invalid for
+// anything else.
+QSize announcedSize(FileBytes& d)
+{
+    auto be32 = [&d](qint64 at) { return qint64(quint32(d[at] << 24 | d[at + 1] << 16 | d[at + 2] << 8 | d[at + 3])); };
+    auto le16 = [&d](qint64 at) { return qint64(d[at] | d[at + 1] << 8); };
+    auto le32 = [&d](qint64 at) { return qint64(qint32(quint32(d[at] | d[at + 1] << 8 | d[at + 2] << 16) | quint32(d[at + 3]) << 24)); };
+    auto bounded = [](qint64 w, qint64 h) {
+        constexpr qint64 kMost = std::numeric_limits<int>::max();
+        return QSize(int(std::min(w, kMost)), int(std::min(h, kMost)));
+    };
+    static const uchar kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    bool png = d.size() >= 24;
+    for (int i = 0; i < 8 && png; ++i)
+        png = d[i] == kPng[i];
+    if (png)
+        return bounded(be32(16), be32(20));
+    if (d.size() >= 10 && d[0] == 'G' && d[1] == 'I' && d[2] == 'F' && d[3] == '8')
+        return bounded(le16(6), le16(8));
+    if (d.size() >= 26 && d[0] == 'B' && d[1] == 'M') {
+        const qint64 header = le32(14);
+        if (header == 12)
+            return bounded(le16(18), le16(20));
+        if (header >= 40 && d.size() >= 26)
+            return bounded(std::abs(le32(18)), std::abs(le32(22)));
+    }
+    return QSize();
+}
+
+// The formats the game shows; anything else Qt can read (TIFF, ICO, PBM/PGM/PPM, XBM, XPM, WBMP)
+// is no picture of the game's, whatever its name.
+bool shownFormat(const QByteArray& format)
+{
+    return format == "jpeg" || format == "jpg" || format == "png" || format == "bmp" || format == "gif"
+           || format == "webp";
+}
+
+// A name that is not valid UTF-8 carries its stray bytes as U+DC80..U+DCFF: shown as U+FFFD.
+QString readableName(QString name)
+{
+    for (QChar& c : name)
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+            c = QChar::ReplacementCharacter;
+    return name;
+}
+
 
 // Where a point of the picture as shown lies in the file's own (stored) orientation.
 QPoint shownToStored(QPoint p, QSize stored, int transform)
@@ -296,6 +426,17 @@ struct PictureDecoding {
     const PictureNeeds& needs;
     const std::atomic<bool>* cancel;
     PictureResult result;
+    int fd = -1;
+    struct stat st {};
+
+    PictureDecoding(const QString& p, const PictureNeeds& n, const std::atomic<bool>* c) : path(p), needs(n), cancel(c) {}
+    ~PictureDecoding()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    PictureDecoding(const PictureDecoding&) = delete;
+    PictureDecoding& operator=(const PictureDecoding&) = delete;
 
     bool fail(PictureProblem problem, const QString& message)
     {
@@ -312,19 +453,67 @@ struct PictureDecoding {
         return true;
     }
 
-    bool readInto(QByteArray& bytes)
+    // A picture compiled into the game (":/..."): its bytes in a file of memory, read as any other.
+    int openResource()
+    {
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly))
+            return errno = ENOENT, -1;
+        const QByteArray bytes = resource.readAll();
+        const int memory = ::memfd_create("tobble-picture", MFD_CLOEXEC);
+        if (memory < 0)
+            return -1;
+        if (::write(memory, bytes.constData(), std::size_t(bytes.size())) != bytes.size()) {
+            ::close(memory);
+            return errno = EIO, -1;
+        }
+        return memory;
+    }
+
+    // Opens the file without blocking (a FIFO with no writer, a terminal, a device), checks what
+    // was opened by its descriptor, so that nothing can be swapped in between, and takes its key.
+    bool open()
     {
         const QString name = fileName(path);
         if (path.isEmpty())
             return fail(PictureProblem::NoPath, QString());
-        const QFileInfo info(path);
-        if (!info.exists())
-            return fail(PictureProblem::Missing,
-                        QCoreApplication::translate("Picture", "The picture \"%1\" cannot be found.").arg(name));
-        if (!info.isFile())
+        fd = path.startsWith(QLatin1Char(':'))
+                 ? openResource()
+                 : ::open(pathBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) {
+            const int why = errno;
+            switch (why) {
+            case ENOENT:
+            case ENOTDIR:
+                return fail(PictureProblem::Missing,
+                            QCoreApplication::translate("Picture", "The picture \"%1\" cannot be found.").arg(name));
+            case EACCES:
+            case EPERM:
+                return fail(PictureProblem::Unreadable,
+                            QCoreApplication::translate("Picture", "The picture \"%1\" cannot be read: you do "
+                                                                   "not have permission to open it.")
+                                .arg(name));
+            case ENAMETOOLONG:
+                return fail(PictureProblem::Unreadable,
+                            QCoreApplication::translate("Picture", "The picture \"%1\" cannot be opened: its name "
+                                                                   "or the path of its folder is too long.")
+                                .arg(name));
+            case ELOOP:
+                return fail(PictureProblem::Unreadable,
+                            QCoreApplication::translate("Picture", "The picture \"%1\" cannot be opened: its path "
+                                                                   "runs through links that lead back to each "
+                                                                   "other.")
+                                .arg(name));
+            default:
+                return fail(PictureProblem::Unreadable,
+                            QCoreApplication::translate("Picture", "The picture \"%1\" cannot be read (%2).")
+                                .arg(name, QString::fromLocal8Bit(std::strerror(why))));
+            }
+        }
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
             return fail(PictureProblem::NotAFile,
                         QCoreApplication::translate("Picture", "\"%1\" is not a picture file.").arg(name));
-        const qint64 size = info.size();
+        const qint64 size = st.st_size;
         if (size == 0)
             return fail(PictureProblem::Empty,
                         QCoreApplication::translate("Picture", "The picture \"%1\" is empty.").arg(name));
@@ -334,46 +523,47 @@ struct PictureDecoding {
                                                                "game can show (%2 MB; the game opens pictures of "
                                                                "up to %3 MB).")
                             .arg(name, megabytes(size), megabytes(PictureLimits::kMaxFileBytes)));
-        if (pictureBeforeReadHook)
-            pictureBeforeReadHook(path);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (file.error() == QFileDevice::PermissionsError || (QFileInfo::exists(path) && !QFileInfo(path).isReadable()))
-                return fail(PictureProblem::Unreadable,
-                            QCoreApplication::translate("Picture", "The picture \"%1\" cannot be read: you do "
-                                                                   "not have permission to open it.")
-                                .arg(name));
-            if (!QFileInfo::exists(path))
-                return fail(PictureProblem::Missing,
-                    QCoreApplication::translate("Picture", "The picture \"%1\" cannot be found.").arg(name));
-            return fail(PictureProblem::Unreadable,
-                        QCoreApplication::translate("Picture", "The picture \"%1\" cannot be read (%2).")
-                            .arg(name, file.errorString()));
-        }
-        bytes.resize(size);
-        qint64 got = 0;
-        while (got < size) {
-            if (stopped())
-                return false;
-            const qint64 n = file.read(bytes.data() + got, std::min(kReadChunk, size - got));
-            if (n < 0)
-                return fail(PictureProblem::Unreadable,
-                            QCoreApplication::translate("Picture", "The picture \"%1\" cannot be read (%2).")
-                                .arg(name, file.errorString()));
-            if (n == 0)
-                break;
-            got += n;
-        }
-        char extra;
-        if (got != size || file.read(&extra, 1) > 0 || file.size() != size)
-            return fail(PictureProblem::Changed,
-                        QCoreApplication::translate("Picture", "The picture \"%1\" changed while it was being "
-                                                               "read. Please try again.")
-                            .arg(name));
+        takeKey();
         return true;
     }
 
-    bool decode(QByteArray& bytes, const PicturePtr& reuse)
+    // What tells this version of the file from another, from the opened file itself.
+    void takeKey()
+    {
+        PictureFileKey& key = result.key;
+        key.path = path.startsWith(QLatin1Char(':')) ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        key.size = st.st_size;
+        key.modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+        key.inode = quint64(st.st_ino);
+        key.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+        // The first and last 16 KB: a JPEG's tables and the start and end of its scan (a file
+        // under 32 KB is hashed whole).
+        constexpr qint64 kSample = 16 * 1024;
+        QByteArray ends(int(std::min<qint64>(2 * kSample, key.size)), Qt::Uninitialized);
+        FileBytes bytes(fd, key.size);
+        const qint64 tail = std::max(kSample, key.size - kSample);
+        int at = 0;
+        for (qint64 i = 0; i < std::min(kSample, key.size); ++i)
+            ends[at++] = char(bytes[i]);
+        for (qint64 i = tail; i < key.size && at < ends.size(); ++i)
+            ends[at++] = char(bytes[i]);
+        key.sample = qHashBits(ends.constData(), size_t(at));
+    }
+
+    // Whether the file is still as it was opened: another program may be writing it.
+    bool unchanged()
+    {
+        struct stat now {};
+        if (::fstat(fd, &now) == 0 && now.st_size == st.st_size && now.st_mtim.tv_sec == st.st_mtim.tv_sec
+            && now.st_mtim.tv_nsec == st.st_mtim.tv_nsec)
+            return true;
+        return fail(PictureProblem::Changed,
+                    QCoreApplication::translate("Picture", "The picture \"%1\" changed while it was being "
+                                                           "read. Please try again.")
+                        .arg(fileName(path)));
+    }
+
+    bool decode(const PicturePtr& reuse)
     {
         const QString name = fileName(path);
         const QString notAPicture =
@@ -381,40 +571,61 @@ struct PictureDecoding {
         const QString damaged =
             QCoreApplication::translate("Picture", "The picture \"%1\" is damaged and cannot be shown.").arg(name);
 
-        CancellableBuffer buffer(&bytes, cancel);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader probe(&buffer);
+        FileBytes bytes(fd, st.st_size);
+        DescriptorFile file(fd, cancel);
+        QImageReader probe(&file);
         probe.setAutoTransform(true);
-        if (!probe.canRead())
-            return fail(PictureProblem::NotAPicture, notAPicture);
-        const QSize stored = probe.size();
-        const QByteArray format = probe.format();
-        const int transform = int(probe.transformation());
-        if (!stored.isValid() || stored.isEmpty())
-            return fail(PictureProblem::NotAPicture, notAPicture);
-        if (stored.width() > PictureLimits::kMaxSide || stored.height() > PictureLimits::kMaxSide
-            || qint64(stored.width()) * stored.height() > PictureLimits::kMaxPixels)
+        const auto tooManyPixels = [](QSize size) {
+            return size.width() > PictureLimits::kMaxSide || size.height() > PictureLimits::kMaxSide
+                   || qint64(size.width()) * size.height() > PictureLimits::kMaxPixels;
+        };
+        const auto tooLarge = [&](QSize size) {
             return fail(PictureProblem::TooLarge,
                         QCoreApplication::translate("Picture", "The picture \"%1\" is too large (%2 x %3 pixels).")
                             .arg(name)
-                            .arg(stored.width())
-                            .arg(stored.height()));
+                            .arg(size.width())
+                            .arg(size.height()));
+        };
+        const bool readable = probe.canRead();
+        const QByteArray format = readable ? probe.format() : QByteArray();
+        if (readable && !shownFormat(format))
+            return fail(PictureProblem::NotAPicture, notAPicture);
+        const QSize stored = readable ? probe.size() : QSize();
+        const int transform = readable ? int(probe.transformation()) : 0;
+        if (!stored.isValid() || stored.isEmpty()) {
+            // Qt's readers refuse some sizes outright (a BMP past 16384 pixels a side, a PNG past
+            // a million): the header says what the picture is.
+            const QSize announced = announcedSize(bytes);
+            if (announced.isValid() && tooManyPixels(announced))
+                return tooLarge(announced);
+            return fail(PictureProblem::NotAPicture, notAPicture);
+        }
+        if (tooManyPixels(stored))
+            return tooLarge(stored);
         const bool jpeg = format == "jpeg" || format == "jpg";
+        // What the decode needs is said first: a file too large to open is said to be so, whether
+        // or not its data is all there.
         qint64 working = 0;
+        bool complete = true;
         if (jpeg) {
             // A JPEG cut short still decodes (the missing rows come out grey), so its data must
             // reach the end-of-image marker.
-            const JpegLayout layout = readJpegLayout(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
-            if (!layout.complete)
-                return fail(PictureProblem::Damaged, damaged);
+            const JpegLayout layout = readJpegLayout(bytes);
+            complete = layout.complete;
             working = layout.coefficientBytes();
         } else {
             // GIFs and BMPs cut short decode too: their data must be all there.
-            const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-            if ((format == "gif" && !gifComplete(data, bytes.size())) || (format == "bmp" && !bmpComplete(data, bytes.size())))
-                return fail(PictureProblem::Damaged, damaged);
-            working = qint64(stored.width()) * stored.height() * 4;  // decoded whole, then scaled
+            complete = !(format == "gif" && !gifComplete(bytes)) && !(format == "bmp" && !bmpComplete(bytes));
+            // A PNG is read a row at a time unless interlaced, and so is an uncompressed BMP of 8,
+            // 24 or 32 bits; anything else is decoded whole by
+            // Qt's reader at the decoder's own depth, then scaled.
+            if ((format == "png" && !interlacedPng(bytes)) || (format == "bmp" && bmpReadByRows(fd)))
+                working = qint64(stored.width()) * 8 * 3;  // the decoder's rows and the game's one
+            else
+                working = qint64(stored.width()) * stored.height() * decodedBytesPerPixel(bytes, format);
         }
+        if (stopped())
+            return false;
         if (working > PictureLimits::kMaxWorkingBytes)
             return fail(PictureProblem::TooLarge,
                         QCoreApplication::translate("Picture", "The picture \"%1\" is too large to open: its "
@@ -424,6 +635,8 @@ struct PictureDecoding {
                             .arg(stored.width())
                             .arg(stored.height())
                             .arg(megabytes(working), megabytes(PictureLimits::kMaxWorkingBytes)));
+        if (!complete)
+            return fail(PictureProblem::Damaged, damaged);
         const int allocationLimitMb = int((PictureLimits::kMaxWorkingBytes >> 20) + 64);
 
         auto picture = std::shared_ptr<Picture>(new Picture);
@@ -456,14 +669,13 @@ struct PictureDecoding {
         }
         // A large progressive JPEG has its scans read once, with libjpeg, for both views: the
         // eighth-size copy comes from the coefficients as they stand, without decoding a pixel.
+        const bool wantCorner = !needs.corner.isEmpty() && picture->m_corner.isNull();
         const bool multiScanJpeg = jpeg && working > 0;  // only those need their coefficients buffered
         if (picture->m_stretched.isNull() && scale == 8 && multiScanJpeg) {
             if (stopped())
                 return false;
-            const bool wantCorner = !needs.corner.isEmpty() && picture->m_corner.isNull();
             JpegViews views;
-            switch (readJpegViews(reinterpret_cast<const uchar*>(bytes.constData()), std::size_t(bytes.size()),
-                                  wantCorner ? cornerClip() : QRect(), cancel, &views)) {
+            switch (readJpegViews(fd, wantCorner ? cornerClip() : QRect(), cancel, &views)) {
             case JpegViewsResult::Done:
                 picture->m_stretched = keptForStretching(shownFromStored(views.eighth, transform), needs.stretch);
                 if (wantCorner)
@@ -477,32 +689,79 @@ struct PictureDecoding {
                 break;  // decoded below, by Qt's reader
             }
         }
+        // A PNG or BMP read a row at a time gives both views from one reading, each at its own size.
+        if ((format == "png" || format == "bmp") && (picture->m_stretched.isNull() || wantCorner)) {
+            if (stopped())
+                return false;
+            QSize target;
+            if (picture->m_stretched.isNull()) {
+                target = stored;
+                if (stored.width() > 2 * need.width() && stored.height() > 2 * need.height())
+                    target = stored.scaled(need, Qt::KeepAspectRatioByExpanding);
+                target = target.boundedTo(QSize(kStretchSlack * need.width(), kStretchSlack * need.height()));
+            }
+            const QRect clip = wantCorner ? cornerClip() : QRect();
+            enum class Rows { Done, Other, Damaged, Cancelled } read = Rows::Other;
+            QImage scaledRows;
+            QImage cornerRows;
+            if (format == "png") {
+                PngRows rows;
+                const PngRowsResult r = readPngRows(fd, target, clip, cancel, &rows);
+                read = r == PngRowsResult::Done ? Rows::Done : r == PngRowsResult::Cancelled ? Rows::Cancelled
+                       : r == PngRowsResult::Damaged                                           ? Rows::Damaged
+                                                                                               : Rows::Other;
+                scaledRows = rows.scaled;
+                cornerRows = rows.corner;
+            } else {
+                BmpRows rows;
+                const BmpRowsResult r = readBmpRows(fd, target, clip, cancel, &rows);
+                read = r == BmpRowsResult::Done ? Rows::Done : r == BmpRowsResult::Cancelled ? Rows::Cancelled
+                       : r == BmpRowsResult::Damaged                                           ? Rows::Damaged
+                                                                                               : Rows::Other;
+                scaledRows = rows.scaled;
+                cornerRows = rows.corner;
+            }
+            switch (read) {
+            case Rows::Done:
+                if (!scaledRows.isNull())
+                    picture->m_stretched = keptForStretching(shownFromStored(scaledRows, transform), needs.stretch);
+                if (wantCorner)
+                    picture->m_corner = shownFromStored(cornerRows, transform);
+                break;
+            case Rows::Cancelled:
+                return fail(PictureProblem::Cancelled, QString());
+            case Rows::Damaged:
+                return fail(PictureProblem::Damaged, damaged);
+            case Rows::Other:
+                break;  // decoded below, by Qt's reader
+            }
+        }
         if (picture->m_stretched.isNull()) {
             if (stopped())
                 return false;
-            buffer.seek(0);
-            QImageReader reader(&buffer, format);
+            file.seek(0);
+            QImageReader reader(&file, format);
             reader.setAutoTransform(true);
             reader.setAllocationLimit(allocationLimitMb);
+            // Every format is read at the size it is shown: a JPEG at its cheap scale, any other
+            // scaled by the reader as it is read, never kept at full size beside its copy.
             if (scale > 1)
                 reader.setScaledSize(QSize(stored.width() / scale, stored.height() / scale));
+            else if (!jpeg && stored.width() > 2 * need.width() && stored.height() > 2 * need.height())
+                reader.setScaledSize(stored.scaled(need, Qt::KeepAspectRatioByExpanding));
             QImage image = reader.read();
             if (stopped())
                 return false;
             if (image.isNull())
                 return fail(PictureProblem::Damaged, damaged);
-            const QSize shownNeed = needs.stretch;
-            if (!jpeg && (image.width() > 2 * shownNeed.width() && image.height() > 2 * shownNeed.height()))
-                image = image.scaled(image.size().scaled(shownNeed, Qt::KeepAspectRatioByExpanding),
-                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            picture->m_stretched = keptForStretching(std::move(image), shownNeed);
+            picture->m_stretched = keptForStretching(std::move(image), needs.stretch);
         }
         if (!needs.corner.isEmpty() && picture->m_corner.isNull()) {
             if (stopped())
                 return false;
             const QRect clip = cornerClip();
-            buffer.seek(0);
-            QImageReader reader(&buffer, format);
+            file.seek(0);
+            QImageReader reader(&file, format);
             reader.setAutoTransform(true);
             reader.setAllocationLimit(allocationLimitMb);
             reader.setClipRect(clip);
@@ -513,18 +772,31 @@ struct PictureDecoding {
                 return fail(PictureProblem::Damaged, damaged);
             picture->m_corner = corner;
         }
+        if (!unchanged())
+            return false;
         result.picture = std::move(picture);
         return true;
     }
 };
 
 PictureResult decodePictureFile(const QString& path, const PictureNeeds& needs, const std::atomic<bool>* cancel,
-                                const PicturePtr& reuse)
+                                const PicturePtr& reuse, const PictureKnownCheck& known)
 {
-    PictureDecoding work{path, needs, cancel, {}};
-    QByteArray bytes;
-    if (work.readInto(bytes))
-        work.decode(bytes, reuse);
+    PictureDecoding work(path, needs, cancel);
+    if (!work.open())
+        return work.result;
+    PicturePtr earlier = reuse;
+    if (known) {
+        PictureResult answer;
+        if (known(work.result.key, &answer, &earlier)) {
+            answer.key = work.result.key;
+            return answer;
+        }
+    }
+    if (pictureBeforeReadHook)
+        pictureBeforeReadHook(path);
+    if (work.unchanged() && !work.decode(earlier) && cancelled(cancel))
+        work.stopped();  // the reader ran out of data because it was told to stop: nothing is wrong with the file
     return work.result;
 }
 

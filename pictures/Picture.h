@@ -1,6 +1,8 @@
 // Pictures from files, decoded once, only at the sizes they are shown at, within firm limits.
 #pragma once
 
+#include "pictures/PathBytes.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -24,6 +26,25 @@ struct PictureNeeds {
 
 // Why a picture file cannot be shown.
 enum class PictureProblem { None, NoPath, Missing, NotAFile, Empty, Unreadable, TooLarge, Damaged, NotAPicture, Changed, Cancelled };
+
+// What tells one version of a file from another, taken from the opened file on the worker. Size
+// and modification time alone miss a rewrite of the same size whose time was kept (cp -p,
+// rsync -t, tar, FAT's 2-second clock): the inode and the change time (which nobody can set
+// back) and a hash of the file's first and last bytes catch it.
+struct PictureFileKey {
+    QString path;
+    qint64 size = -1;
+    qint64 modified = 0;
+    quint64 inode = 0;
+    qint64 changedNs = 0;
+    size_t sample = 0;
+    bool operator==(const PictureFileKey& o) const
+    {
+        return path == o.path && size == o.size && modified == o.modified && inode == o.inode
+               && changedNs == o.changedNs && sample == o.sample;
+    }
+    bool valid() const { return size >= 0; }
+};
 
 // Work a picture may cost, checked before any large allocation.
 struct PictureLimits {
@@ -85,15 +106,24 @@ struct PictureResult {
     PicturePtr picture;
     PictureProblem problem = PictureProblem::None;
     QString message;
+    PictureFileKey key;  // the file that was opened; invalid when none was
 };
 
-// Reads and decodes a picture file. Safe to run on any thread. `cancel`, when set by another
-// thread, stops the work at the next chance (the result is then Cancelled). `reuse`, a picture
-// of the same file decoded earlier, keeps its stretched copy so only what is missing is decoded.
-PictureResult decodePictureFile(const QString& path, const PictureNeeds& needs,
-                                const std::atomic<bool>* cancel = nullptr, const PicturePtr& reuse = {});
+// Asked once the file is open and checked, with its key: true with `known` filled when the
+// result for that version of the file is known already (the work ends there); otherwise it may
+// set `reuse` to a picture of that version decoded earlier, so that only what is missing is decoded.
+using PictureKnownCheck = std::function<bool(const PictureFileKey& key, PictureResult* known, PicturePtr* reuse)>;
 
-// For tests: runs between looking at the file and reading it (a file that changes meanwhile).
+// Reads and decodes a picture file. Never on the window's thread: the file is opened there and
+// then, without blocking (a FIFO, a device or a folder is refused, not waited on), checked by the
+// opened descriptor and read only through it. `cancel`, when set by another thread, stops the
+// work at the next chance (the result is then Cancelled). `reuse`, a picture of the same file
+// decoded earlier, keeps its stretched copy so only what is missing is decoded.
+PictureResult decodePictureFile(const QString& path, const PictureNeeds& needs,
+                                const std::atomic<bool>* cancel = nullptr, const PicturePtr& reuse = {},
+                                const PictureKnownCheck& known = {});
+
+// For tests: runs between opening the file and reading it (a file that changes meanwhile).
 extern std::function<void(const QString&)> pictureBeforeReadHook;
 
 }  // namespace tobble

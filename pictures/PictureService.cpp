@@ -1,15 +1,10 @@
 // The picture service: a worker decodes, the window's thread hands over requests and takes results.
 #include "pictures/PictureService.h"
 
-#include <QDir>
-#include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QThreadPool>
 #include <QtMath>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace tobble {
 
@@ -21,7 +16,14 @@ ThreadPictureRunner::ThreadPictureRunner()
 
 ThreadPictureRunner::~ThreadPictureRunner()
 {
-    m_pool->waitForDone();
+    // A decode that was told to stop ends within a read; a read that never returns (a network
+    // file that does not answer) must not keep the game from ending: its thread is left to the
+    // end of the process, with what it may still touch.
+    constexpr int kStopMs = 2000;
+    if (!m_pool->waitForDone(kStopMs)) {
+        (void)m_pool.release();
+        (void)m_receiver.release();
+    }
 }
 
 void ThreadPictureRunner::run(std::function<void()> work, std::function<void()> done)
@@ -50,34 +52,6 @@ PictureService::~PictureService()
         job->cancel = true;
 }
 
-PictureService::Key PictureService::keyFor(const QString& path)
-{
-    Key key;
-    if (path.isEmpty())
-        return key;
-    const QFileInfo info(path);
-    key.path = path.startsWith(QLatin1Char(':')) ? path : QDir::cleanPath(info.absoluteFilePath());
-    if (info.exists() && info.isFile()) {
-        key.size = info.size();
-        key.modified = info.lastModified().toMSecsSinceEpoch();
-        struct stat st {};
-        if (::stat(QFile::encodeName(info.absoluteFilePath()).constData(), &st) == 0) {
-            key.inode = quint64(st.st_ino);
-            key.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-        }
-        // The first and last 16 KB: a JPEG's tables and the start and end of its scan.
-        constexpr qint64 kSample = 16 * 1024;
-        QFile file(info.absoluteFilePath());
-        if (file.open(QIODevice::ReadOnly)) {
-            QByteArray ends = file.read(kSample);
-            if (key.size > kSample && file.seek(std::max(kSample, key.size - kSample)))
-                ends += file.read(kSample);  // a file under 32 KB is hashed whole
-            key.sample = qHashBits(ends.constData(), size_t(ends.size()));
-        }
-    }
-    return key;
-}
-
 PictureNeeds PictureService::needs(bool corner) const
 {
     const int side = qCeil(340 * std::max<qreal>(1.0, m_dpr));
@@ -87,19 +61,37 @@ PictureNeeds PictureService::needs(bool corner) const
     return needs;
 }
 
-const PictureResult* PictureService::cached(const QString& path, const PictureNeeds& needs) const
+bool PictureService::Cache::known(const Key& key, const PictureNeeds& needs, PictureResult* result, PicturePtr* reuse)
 {
-    const Key key = keyFor(path);
-    if (!key.valid())
-        return nullptr;
-    for (const auto& [k, result] : m_cache) {
+    const std::lock_guard<std::mutex> hold(lock);
+    for (const auto& [k, r] : entries) {
         if (!(k == key))
             continue;
-        if (!result.picture || result.picture->covers(needs))
-            return &result;
-        return nullptr;
+        if (!r.picture || r.picture->covers(needs)) {
+            *result = r;
+            return true;
+        }
+        // A file decoded earlier for the stretched views only needs its corner now.
+        *reuse = r.picture;
+        return false;
     }
-    return nullptr;
+    return false;
+}
+
+std::optional<PictureResult> PictureService::cached(const QString& path, const PictureNeeds& needs) const
+{
+    std::optional<PictureResult> answer;
+    const std::shared_ptr<Cache> cache = m_cache;
+    // Stops as soon as the file is open and its key known: nothing is decoded here.
+    const std::atomic<bool> never{false};
+    decodePictureFile(path, needs, &never, {}, [&](const Key& key, PictureResult* known, PicturePtr* reuse) {
+        PictureResult result;
+        if (cache->known(key, needs, &result, reuse))
+            answer = result;
+        *known = PictureResult{{}, PictureProblem::Cancelled, QString(), {}};
+        return true;
+    });
+    return answer;
 }
 
 void PictureService::detach(PictureChannel channel, const Job* keep)
@@ -123,21 +115,6 @@ void PictureService::drop(PictureChannel channel)
     detach(channel, nullptr);
 }
 
-PictureResult PictureService::obtain(PictureChannel channel, const QString& path, const PictureNeeds& needs)
-{
-    PictureResult out;
-    bool arrived = false;
-    QEventLoop loop;
-    request(channel, path, needs, [&](const PictureResult& result) {
-        out = result;
-        arrived = true;
-        loop.quit();
-    });
-    if (!arrived)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return out;
-}
-
 bool PictureService::pending(PictureChannel channel) const
 {
     return m_waitingOn.count(channel) != 0;
@@ -145,11 +122,11 @@ bool PictureService::pending(PictureChannel channel) const
 
 void PictureService::request(PictureChannel channel, const QString& path, const PictureNeeds& needs, Callback done)
 {
-    const Key key = keyFor(path);
-    // The same file already on its way, with all that is needed: wait for that decode.
+    // The same file already on its way, with all that is needed: wait for that decode. (Whether
+    // the file is still the same is for the worker to tell, which alone looks at it.)
     std::shared_ptr<Job> same;
     for (const auto& job : m_running) {
-        if (key.valid() && job->key == key && !job->cancel
+        if (!path.isEmpty() && job->path == path && !job->cancel
             && job->needs.stretch.expandedTo(needs.stretch) == job->needs.stretch
             && (needs.corner.isEmpty() || !job->needs.corner.isEmpty()))
             same = job;
@@ -157,11 +134,6 @@ void PictureService::request(PictureChannel channel, const QString& path, const 
     const quint64 generation = ++m_generation[channel];
     detach(channel, same.get());
 
-    if (const PictureResult* known = cached(path, needs)) {
-        const PictureResult copy = *known;
-        done(copy);
-        return;
-    }
     if (same) {
         same->waiters.push_back({channel, generation, std::move(done)});
         m_waitingOn[channel] = same;
@@ -169,28 +141,29 @@ void PictureService::request(PictureChannel channel, const QString& path, const 
     }
 
     auto job = std::make_shared<Job>();
-    job->key = key;
+    job->path = path;
     job->needs = needs;
-    job->needs.stretch = job->needs.stretch.expandedTo(needs.stretch);
-    // A file decoded earlier for the stretched views only needs its corner now.
-    for (const auto& [k, result] : m_cache)
-        if (k == key && result.picture)
-            job->reuse = result.picture;
     job->waiters.push_back({channel, generation, std::move(done)});
     m_waitingOn[channel] = job;
     m_running.push_back(job);
 
     std::shared_ptr<std::atomic<int>> decodes = m_decodes;
+    std::shared_ptr<Cache> cache = m_cache;
     std::weak_ptr<bool> alive = m_alive;
-    const QString file = path;
     m_runner.run(
-        [job, decodes, file] {
+        [job, decodes, cache] {
             if (job->cancel) {
                 job->result.problem = PictureProblem::Cancelled;
                 return;
             }
-            ++*decodes;
-            job->result = decodePictureFile(file, job->needs, &job->cancel, job->reuse);
+            const PictureNeeds needs = job->needs;
+            job->result = decodePictureFile(job->path, needs, &job->cancel, {},
+                                            [&](const Key& key, PictureResult* known, PicturePtr* reuse) {
+                                                if (cache->known(key, needs, known, reuse))
+                                                    return true;
+                                                ++*decodes;
+                                                return false;
+                                            });
         },
         [this, job, alive] {
             if (alive.lock() && *alive.lock())
@@ -211,11 +184,13 @@ void PictureService::remember(const Key& key, const PictureResult& result)
     default:
         return;  // may be different next time (permissions, a file being written, a cancelled decode)
     }
-    m_cache.erase(std::remove_if(m_cache.begin(), m_cache.end(), [&key](const auto& e) { return e.first == key; }),
-                  m_cache.end());
-    m_cache.emplace_front(key, result);
-    if (m_cache.size() > kCacheEntries)
-        m_cache.pop_back();
+    const std::lock_guard<std::mutex> hold(m_cache->lock);
+    auto& entries = m_cache->entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&key](const auto& e) { return e.first == key; }),
+                  entries.end());
+    entries.emplace_front(key, result);
+    if (entries.size() > kCacheEntries)
+        entries.pop_back();
 }
 
 void PictureService::finished(const std::shared_ptr<Job>& job)
@@ -223,7 +198,7 @@ void PictureService::finished(const std::shared_ptr<Job>& job)
     m_running.erase(std::remove(m_running.begin(), m_running.end(), job), m_running.end());
     if (job->result.problem == PictureProblem::Cancelled)
         return;
-    remember(job->key, job->result);
+    remember(job->result.key, job->result);
     const std::vector<Waiter> waiters = std::move(job->waiters);
     job->waiters.clear();
     for (const Waiter& waiter : waiters) {

@@ -3,7 +3,6 @@
 
 #include "pictures/Picture.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <atomic>
@@ -11,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 class QThreadPool;
@@ -21,7 +22,7 @@ namespace tobble {
 class PictureRunner {
 public:
     virtual ~PictureRunner() = default;
-    // Runs `work` somewhere, then `done` on the window's thread.
+    // Runs `work` somewhere, then `done` on the window's thread (never within this call).
     virtual void run(std::function<void()> work, std::function<void()> done) = 0;
 };
 
@@ -30,6 +31,8 @@ public:
 class ThreadPictureRunner final : public PictureRunner {
 public:
     ThreadPictureRunner();
+    // Waits a moment for the decode in progress to stop; one stuck in a file that does not
+    // answer (a network or FUSE file) is left behind, so that the game can still end.
     ~ThreadPictureRunner() override;
     void run(std::function<void()> work, std::function<void()> done) override;
     // Waits until every decode handed over has finished (their results are still delivered later).
@@ -40,7 +43,8 @@ private:
     std::unique_ptr<QObject> m_receiver;  // delivers results on the window's thread; dropped with it
 };
 
-// Runs each decode at once, where it is asked for: for tools and tests that want no worker.
+// Runs each decode at once, where it is asked for: for tools and tests that want no worker (it
+// opens the player's file on the asking thread, so the game's window never uses it).
 class InPlacePictureRunner final : public PictureRunner {
 public:
     void run(std::function<void()> work, std::function<void()> done) override
@@ -61,18 +65,17 @@ public:
     PictureService& operator=(const PictureService&) = delete;
 
     using Callback = std::function<void(const PictureResult&)>;
-    // Asks for the picture at `path` for `channel`. `done` runs on the window's thread with the
-    // result, at once when the picture is known already, and never when a newer request (or
-    // drop) on the same channel comes first.
+    // Asks for the picture at `path` for `channel`. The file is opened, looked at and read only by
+    // the runner's work, never here: `done` runs on the window's thread with the result, through
+    // the runner (a picture known already costs the worker a look at the file and no decode),
+    // and never when a newer request (or drop) on the same channel comes first.
     void request(PictureChannel channel, const QString& path, const PictureNeeds& needs, Callback done);
-    // Asks and waits for the answer with the window still painting (but not taking input); for a
-    // caller that cannot go on without the picture and normally finds it known already.
-    PictureResult obtain(PictureChannel channel, const QString& path, const PictureNeeds& needs);
     // Forgets the channel's pending request; its decode stops early if nobody else waits for it.
     void drop(PictureChannel channel);
     bool pending(PictureChannel channel) const;
-    // The result for an unchanged file decoded earlier at (at least) these needs, if any.
-    const PictureResult* cached(const QString& path, const PictureNeeds& needs) const;
+    // The result for an unchanged file decoded earlier at (at least) these needs, if any. Opens
+    // the file to tell: for tests and tools, never on the window's thread.
+    std::optional<PictureResult> cached(const QString& path, const PictureNeeds& needs) const;
 
     // What the game's views need: the stretched views at the screen's pixel ratio, and the
     // natural-size corner when a natural-size view shows.
@@ -83,38 +86,27 @@ public:
     int decodes() const { return m_decodes->load(); }
 
 private:
-    // What tells one version of a file from another. Size and modification time alone miss a
-    // rewrite of the same size whose time was kept (cp -p, rsync -t, tar, FAT's 2-second clock):
-    // the inode and the change time (which nobody can set back) and a hash of the file's first
-    // and last bytes catch it.
-    struct Key {
-        QString path;
-        qint64 size = -1;
-        qint64 modified = 0;
-        quint64 inode = 0;
-        qint64 changedNs = 0;
-        size_t sample = 0;
-        bool operator==(const Key& o) const
-        {
-            return path == o.path && size == o.size && modified == o.modified && inode == o.inode
-                   && changedNs == o.changedNs && sample == o.sample;
-        }
-        bool valid() const { return size >= 0; }
-    };
+    using Key = PictureFileKey;
     struct Waiter {
         PictureChannel channel;
         quint64 generation;
         Callback done;
     };
     struct Job {
-        Key key;
+        QString path;
         PictureNeeds needs;
         PicturePtr reuse;
         std::atomic<bool> cancel{false};
         PictureResult result;
         std::vector<Waiter> waiters;
     };
-    static Key keyFor(const QString& path);
+    // The cache is looked at by the worker, which knows the file's key, and filled on the
+    // window's thread as results come.
+    struct Cache {
+        std::mutex lock;
+        std::deque<std::pair<Key, PictureResult>> entries;  // most recent first
+        bool known(const Key& key, const PictureNeeds& needs, PictureResult* result, PicturePtr* reuse);
+    };
     void finished(const std::shared_ptr<Job>& job);
     void remember(const Key& key, const PictureResult& result);
     void detach(PictureChannel channel, const Job* keep);
@@ -126,7 +118,7 @@ private:
     std::map<PictureChannel, quint64> m_generation;
     std::map<PictureChannel, std::shared_ptr<Job>> m_waitingOn;
     std::vector<std::shared_ptr<Job>> m_running;
-    std::deque<std::pair<Key, PictureResult>> m_cache;  // most recent first
+    std::shared_ptr<Cache> m_cache = std::make_shared<Cache>();
     static constexpr size_t kCacheEntries = 6;
 };
 

@@ -413,6 +413,14 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
         <translation>Das Bild „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>Das Bild „%1“ kann nicht geöffnet werden: Sein Name oder der Pfad seines Ordners ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>Das Bild „%1“ kann nicht geöffnet werden: Sein Pfad führt über Verknüpfungen, die aufeinander zurückverweisen.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>„%1“ ist keine Bilddatei.</translation>
     </message>

@@ -413,6 +413,14 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
         <translation>No se encuentra la imagen «%1».</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>No se puede abrir la imagen «%1»: su nombre o la ruta de su carpeta es demasiado larga.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>No se puede abrir la imagen «%1»: su ruta pasa por enlaces que llevan unos a otros en círculo.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>«%1» no es un archivo de imagen.</translation>
     </message>

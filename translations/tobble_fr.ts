@@ -413,6 +413,14 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
         <translation>L&apos;image «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» ne peut pas être ouverte&#xa0;: son nom ou le chemin de son dossier est trop long.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>L&apos;image «&#xa0;%1&#xa0;» ne peut pas être ouverte&#xa0;: son chemin passe par des liens qui renvoient les uns aux autres.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier image.</translation>
     </message>

@@ -413,6 +413,14 @@ Ora gli elenchi mostrano la cartella più vicina che esiste ancora.</translation
         <translation>Impossibile trovare l&apos;immagine &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>Impossibile aprire l&apos;immagine &quot;%1&quot;: il suo nome o il percorso della sua cartella è troppo lungo.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>Impossibile aprire l&apos;immagine &quot;%1&quot;: il suo percorso passa per collegamenti che rimandano l&apos;uno all&apos;altro.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>&quot;%1&quot; non è un file di immagine.</translation>
     </message>

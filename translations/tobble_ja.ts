@@ -410,6 +410,14 @@ The lists now show the nearest folder that is still there.</source>
         <translation>画像「%1」が見つかりません。</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>画像「%1」を開けません: 名前またはフォルダーのパスが長すぎます。</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>画像「%1」を開けません: パスの途中のリンクが互いを指し合っています。</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>「%1」は画像ファイルではありません。</translation>
     </message>

@@ -413,6 +413,14 @@ De lijsten tonen nu de dichtstbijzijnde map die er nog is.</translation>
         <translation>Het plaatje &quot;%1&quot; is niet gevonden.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>Het plaatje &quot;%1&quot; kan niet worden geopend: de naam of het pad van de map is te lang.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>Het plaatje &quot;%1&quot; kan niet worden geopend: het pad loopt via koppelingen die naar elkaar terugverwijzen.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>&quot;%1&quot; is geen bestand met een plaatje.</translation>
     </message>

@@ -416,6 +416,14 @@ Listy pokazują teraz najbliższy folder, który wciąż istnieje.</translation>
         <translation>Nie znaleziono obrazka &quot;%1&quot;.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>Nie można otworzyć obrazka &quot;%1&quot;: jego nazwa lub ścieżka jego folderu jest za długa.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>Nie można otworzyć obrazka &quot;%1&quot;: jego ścieżka prowadzi przez dowiązania, które wskazują na siebie nawzajem.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>Plik &quot;%1&quot; nie jest obrazkiem.</translation>
     </message>

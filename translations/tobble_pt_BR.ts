@@ -413,6 +413,14 @@ Agora as listas mostram a pasta mais próxima que ainda existe.</translation>
         <translation>A imagem &quot;%1&quot; não foi encontrada.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>Não é possível abrir a imagem &quot;%1&quot;: o nome dela ou o caminho da pasta é longo demais.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>Não é possível abrir a imagem &quot;%1&quot;: o caminho passa por links que apontam uns para os outros.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>&quot;%1&quot; não é um arquivo de imagem.</translation>
     </message>

@@ -416,6 +416,14 @@ The lists now show the nearest folder that is still there.</source>
         <translation>Картинка &quot;%1&quot; не найдена.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>Не удаётся открыть картинку &quot;%1&quot;: её имя или путь к её папке слишком длинные.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>Не удаётся открыть картинку &quot;%1&quot;: её путь проходит через ссылки, которые указывают друг на друга.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>Файл &quot;%1&quot; не является картинкой.</translation>
     </message>

@@ -410,6 +410,14 @@ The lists now show the nearest folder that is still there.</source>
         <translation>ไม่พบรูป &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>เปิดรูป &quot;%1&quot; ไม่ได้ เพราะชื่อไฟล์หรือเส้นทางของโฟลเดอร์ยาวเกินไป</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>เปิดรูป &quot;%1&quot; ไม่ได้ เพราะเส้นทางผ่านลิงก์ที่ชี้วนกลับไปหากัน</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>&quot;%1&quot; ไม่ใช่ไฟล์รูป</translation>
     </message>

@@ -410,6 +410,14 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
         <translation>&quot;%1&quot; resmi bulunamadı.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>&quot;%1&quot; resmi açılamıyor: adı ya da klasörünün yolu çok uzun.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>&quot;%1&quot; resmi açılamıyor: yolu birbirini gösteren bağlantılardan geçiyor.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>&quot;%1&quot; bir resim dosyası değil.</translation>
     </message>

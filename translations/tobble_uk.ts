@@ -416,6 +416,14 @@ The lists now show the nearest folder that is still there.</source>
         <translation>Картинку &quot;%1&quot; не знайдено.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>Не вдається відкрити картинку &quot;%1&quot;: її назва або шлях до її папки задовгі.</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>Не вдається відкрити картинку &quot;%1&quot;: її шлях проходить через посилання, які вказують одне на одне.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>Файл &quot;%1&quot; не є картинкою.</translation>
     </message>

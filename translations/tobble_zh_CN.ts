@@ -410,6 +410,14 @@ The lists now show the nearest folder that is still there.</source>
         <translation>找不到图片“%1”。</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its name or the path of its folder is too long.</source>
+        <translation>无法打开图片“%1”：它的名称或所在文件夹的路径太长。</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; cannot be opened: its path runs through links that lead back to each other.</source>
+        <translation>无法打开图片“%1”：它的路径经过的链接互相指向对方。</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; is not a picture file.</source>
         <translation>“%1”不是图片文件。</translation>
     </message>

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -96,6 +99,8 @@ private slots:
     void initTestCase();
     void opensThePicture_data();
     void opensThePicture();
+    void opensANameThatIsNoText_data();
+    void opensANameThatIsNoText();
     void refusesOtherArguments_data();
     void refusesOtherArguments();
     void handsThePictureToTheRunningGame_data();
@@ -154,6 +159,59 @@ void TestPictureStart::opensThePicture()
         QVERIFY2(run.err.contains(QStringLiteral("tobble-puzzle: ") + refusal + QLatin1Char('\n')), qPrintable(run.err));
         QCOMPARE(keptPicture(config), kEarlier);
     }
+}
+
+void TestPictureStart::opensANameThatIsNoText_data()
+{
+    QTest::addColumn<bool>("running");  // a game runs already, and is handed the picture
+    QTest::newRow("a window of its own") << false;
+    QTest::newRow("handed to the running game") << true;
+}
+
+// Fault: the command line was read as text, so the bytes of a name that is not UTF-8 were lost
+// and the picture "could not be found", by the start or by the running game it was handed to.
+// The shell hands the name over as a file manager would, byte for byte.
+void TestPictureStart::opensANameThatIsNoText()
+{
+    QFETCH(bool, running);
+    QTemporaryDir dir;
+    const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xe9.png";
+    const QByteArray png = pictureBytes(quadrants(160, 120), "png");
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, png.constData(), std::size_t(png.size())), ssize_t(png.size()));
+    ::close(fd);
+    const QString first = dir.filePath(QStringLiteral("first"));
+    std::unique_ptr<RunningGame> game;
+    if (running) {
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "the test runs under dbus-run-session");
+        game = std::make_unique<RunningGame>(first);
+        QTRY_VERIFY_WITH_TIMEOUT(nameOwned(), 20000);
+    }
+    QProcess start;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("second")));
+    start.setProcessEnvironment(env);
+    start.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1$(printf '\\351').png\" --check-data"),
+                                           qEnvironmentVariable("TOBBLE_GAME"), dir.filePath(QStringLiteral("caf"))});
+    QVERIFY(start.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(start.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(start.readAllStandardError());
+    QCOMPARE(start.exitCode(), 0);
+    if (running) {
+        QCOMPARE(out, QString());  // handed over: no window of its own
+        // The running game took it (a refused picture is kept nowhere); the settings keep its
+        // name as text, the stray byte as U+FFFD.
+        QTRY_COMPARE_WITH_TIMEOUT(keptPicture(first), dir.filePath(QStringLiteral("caf\uFFFD.png")), 20000);
+    } else {
+        QVERIFY2(out.startsWith(QStringLiteral("sounds: ")), qPrintable(out + err));
+        QVERIFY2(!err.contains(QStringLiteral("tobble-puzzle:")), qPrintable(err));
+    }
+    game.reset();
+    ::unlink(name.constData());  // a name Qt's own removal cannot spell
+    if (running)
+        QTRY_VERIFY(!nameOwned());
 }
 
 void TestPictureStart::refusesOtherArguments_data()

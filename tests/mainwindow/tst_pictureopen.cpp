@@ -13,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -96,6 +98,11 @@ private slots:
     void refusedPictureChangesNothing();
     void waitsForABoxOrTheDialog_data();
     void waitsForABoxOrTheDialog();
+    void pathFlippedToAFifoNeverStopsTheWindow();
+    void waitGivenUp_data();
+    void waitGivenUp();
+    void resumeGoesOnWhenThePictureComes_data();
+    void resumeGoesOnWhenThePictureComes();
 };
 
 void TestPictureOpen::drop_data()
@@ -281,6 +288,170 @@ void TestPictureOpen::waitsForABoxOrTheDialog()
         QCOMPARE(unloaded.isEmpty(), !meanwhile.endsWith("exit"));
         if (meanwhile.endsWith("OK"))
             QCOMPARE(f.Picture2()->picture()->path(), chosen);
+    }
+}
+
+// Fault: the window looked at the path and then opened it, blocking, on its own thread (and the
+// worker did the same while the window waited with input shut out), so a path that turned into a
+// FIFO between the look and the open froze the window for good. Here the path flips between a
+// picture and a FIFO that nobody ever writes, handed over again and again as another start hands
+// it over: each hand-over returns at once, the window's event loop goes on, and each comes as it is.
+void TestPictureOpen::pathFlippedToAFifoNeverStopsTheWindow()
+{
+    ThreadPictureRunner worker;
+    PictureService pictures(worker);
+    GameFixture g(36000.0, &pictures);
+    Form1& f = *g.form;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("flip.png"));
+    const QByteArray png = pictureBytes(quadrants(120, 90), "png");
+    QSignalSpy told(&f, &Form1::pictureFromOutside);
+    for (int round = 0; round < 6; ++round) {
+        const bool fifo = round % 2 == 1;
+        QFile::remove(path);
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(writeFile(path, png));
+        g.messages.answer(MsgOk);
+        f.openPicture(path);  // returns at once: the file is the worker's to open
+        QTRY_COMPARE(told.size(), round + 1);  // the window's own loop delivers the answer
+        const QString problem = told.last().at(1).toString();
+        if (fifo) {
+            QCOMPARE(problem, QStringLiteral("\"flip.png\" is not a picture file."));
+        } else {
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QCOMPARE(f.Picture2()->picture()->path(), path);
+        }
+    }
+    // After the open, the path no longer matters: the descriptor reads the file that was opened,
+    // even when a FIFO takes its place before it is read.
+    QFile::remove(path);
+    QVERIFY(writeFile(path, png));
+    pictureBeforeReadHook = [](const QString& file) {
+        QFile::remove(file);
+        ::mkfifo(QFile::encodeName(file).constData(), 0600);
+    };
+    f.openPicture(path);
+    QTRY_COMPARE(told.size(), 7);
+    pictureBeforeReadHook = nullptr;
+    QCOMPARE(told.last().at(1).toString(), QString());
+}
+
+void TestPictureOpen::waitGivenUp_data()
+{
+    QTest::addColumn<QString>("then");  // what the player or the desktop does while the picture is on its way
+    QTest::newRow("Exit") << "exit";
+    QTest::newRow("a stop signal") << "stop";
+    QTest::newRow("a newer picture from outside") << "newer";
+    QTest::newRow("Change Image, another picture chosen") << "change";
+}
+
+// While a picture is on its way to the frame the window takes input (a tile moves), and the wait is
+// given up by Exit, a stop signal (EndSignals ends the window through endNow) or a newer choice:
+// the picture that was on its way never comes.
+void TestPictureOpen::waitGivenUp()
+{
+    QFETCH(QString, then);
+    QTemporaryDir dir;
+    const QString path = picture(dir, "png");
+    const QString newer = picture(dir, "jpeg");
+    ManualPictureRunner worker;  // nothing is decoded until the test says so
+    PictureService pictures(worker);
+    GameFixture g(36000.0, &pictures);
+    Form1& f = *g.form;
+    playSome(g);
+    QSignalSpy told(&f, &Form1::pictureFromOutside);
+    QSignalSpy unloaded(&f, &Form1::unloaded);
+    f.openPicture(path);
+    QCOMPARE(worker.waiting(), size_t(1));
+    // The window answers meanwhile: a press of the player's moves a tile.
+    for (int16_t tile = 0; tile < 16 && f.game().hits() < 3; ++tile)
+        QTest::mouseClick(f.Cmd(tile), Qt::LeftButton);
+    QCOMPARE(f.game().hits(), 3);
+    if (then == "exit") {
+        g.messages.answer(MsgOk);
+        f.Image3_Click(2);
+    } else if (then == "stop") {
+        f.endNow();
+    } else if (then == "newer") {
+        f.openPicture(newer);
+    } else {
+        g.dialog.then([&](MainWindowHost& host) {
+            host.setChangePicture(true);
+            host.setPicFileName(newer);
+        });
+        f.Image3_Click(1);
+    }
+    worker.finishAll();
+    g.scheduler.advance(1000);
+    for (const QList<QVariant>& said : told)
+        QVERIFY(said.at(0).toString() != path);
+    QVERIFY(!f.Picture2()->picture() || f.Picture2()->picture()->path() != path);
+    QVERIFY(!g.dialog.kept.contains(path));
+    if (then == "exit" || then == "stop") {
+        QVERIFY(f.isUnloaded());
+        QCOMPARE(unloaded.size(), 1);
+    } else {
+        QCOMPARE(f.Picture2()->picture()->path(), newer);
+        QCOMPARE(f.PicFileName, newer);
+        // Nothing is left holding later pictures back: the next one opens.
+        g.messages.answer(MsgOk);
+        f.openPicture(path);
+        QVERIFY(f.waitingPicture().isEmpty());
+        worker.finishAll();
+        QCOMPARE(f.PicFileName, path);
+    }
+}
+
+void TestPictureOpen::resumeGoesOnWhenThePictureComes_data()
+{
+    QTest::addColumn<bool>("newGameMeanwhile");
+    QTest::newRow("resumed when the picture comes") << false;
+    QTest::newRow("a new game pressed meanwhile: nothing resumed") << true;
+}
+
+// Resuming the kept game needs its picture first: the window does not wait for it in a loop of
+// its own, it goes on with the resume when the picture comes, and a new game begun meanwhile gives
+// the kept game up as it always does.
+void TestPictureOpen::resumeGoesOnWhenThePictureComes()
+{
+    QFETCH(bool, newGameMeanwhile);
+    QTemporaryDir dir;
+    const QString path = picture(dir, "png");
+    GameFixture g;
+    g.form->openPicture(path);
+    g.scheduler.advance(300 + 1 + 49 * 60 + 10);
+    for (int16_t tile = 0; tile < 16 && g.form->game().hits() < 1; ++tile)
+        g.press(tile);
+    const int16_t hits = g.form->game().hits();
+    QCOMPARE(hits, int16_t(1));
+    g.form->close();  // the game in play is kept, with its picture
+
+    ManualPictureRunner worker;
+    PictureService pictures(worker);
+    Form1 next(Form1Services{g.scheduler, g.messages, g.sound, g.clock, g.random, g.stacking, g.settings, g.dialog,
+                             QStringLiteral("/game"), &pictures});
+    next.Form_Load();
+    QVERIFY(next.hasKeptGame());
+    next.resumeKeptGame();
+    QCOMPARE(worker.waiting(), size_t(1));  // the picture is on its way
+    QVERIFY(next.hasKeptGame());
+    QVERIFY(!next.game().isOn());
+    if (newGameMeanwhile) {
+        next.Image3_Click(0);
+        QVERIFY(!next.hasKeptGame());
+    }
+    worker.finishAll();
+    if (newGameMeanwhile) {
+        QCOMPARE(next.game().hits(), int16_t(0));
+        QVERIFY(next.Picture2()->picture() == nullptr || next.Picture2()->picture()->path() != path);
+    } else {
+        QVERIFY(!next.hasKeptGame());
+        QVERIFY(next.game().isInPlay());
+        QCOMPARE(next.game().hits(), hits);
+        QCOMPARE(next.Picture2()->picture()->path(), path);
+        QCOMPARE(next.PicFileName, path);
     }
 }
 

@@ -1364,7 +1364,10 @@ void tst_PictureDialog::okOnPendingFileTakesIt()
     });
     QCOMPARE(rig.host.pic, pics + QStringLiteral("/b.jpg"));
     QVERIFY(rig.messages.shown.empty());
-    const PictureResult frame = rig.pictures.obtain(PictureChannel::Frame, rig.host.pic, rig.pictures.needs(false));
+    PictureResult frame;
+    rig.pictures.request(PictureChannel::Frame, rig.host.pic, rig.pictures.needs(false),
+                         [&frame](const PictureResult& r) { frame = r; });
+    rig.runner.finishAll();
     QVERIFY(frame.picture);
     QCOMPARE(rig.pictures.decodes(), 1);
 }

@@ -5,6 +5,7 @@
 #include "tests/support/PictureFiles.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -76,6 +79,8 @@ private slots:
     void everySamplingMatchesAScaledDecode();
     void longPicturesAreKeptSmall_data();
     void longPicturesAreKeptSmall();
+    void pngRowsMatchQtsDecode_data();
+    void pngRowsMatchQtsDecode();
 
 private:
     QTemporaryDir m_dir;
@@ -327,24 +332,25 @@ void TestPictures::progressiveViewsMatchAPlainDecode()
 // libjpeg held is given back (the sanitizer run watches that).
 void TestPictures::progressiveViewsStopWhenCancelled()
 {
-    const QByteArray jpeg = jpegBytes(photoLike(800, 600), 90, true);
+    const QString path = m_dir.filePath(QStringLiteral("views.jpg"));
+    QVERIFY(writeFile(path, jpegBytes(photoLike(800, 600), 90, true)));
+    const int jpeg = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(jpeg >= 0);
     std::atomic<bool> cancel{true};
     JpegViews views;
-    QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(jpeg.constData()), std::size_t(jpeg.size()),
-                           QRect(0, 0, 400, 400), &cancel, &views),
-             JpegViewsResult::Cancelled);
+    QCOMPARE(readJpegViews(jpeg, QRect(0, 0, 400, 400), &cancel, &views), JpegViewsResult::Cancelled);
     QVERIFY(views.eighth.isNull() && views.region.isNull());
     cancel = false;
-    QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(jpeg.constData()), std::size_t(jpeg.size()),
-                           QRect(0, 0, 400, 400), &cancel, &views),
-             JpegViewsResult::Done);
+    QCOMPARE(readJpegViews(jpeg, QRect(0, 0, 400, 400), &cancel, &views), JpegViewsResult::Done);
+    ::close(jpeg);
     QCOMPARE(views.eighth.size(), QSize(100, 75));
     QCOMPARE(views.region.size(), QSize(400, 400));
     // Bytes that are no JPEG at all jump back out of libjpeg as a damaged file.
-    const QByteArray words("not a picture, only words");
-    QCOMPARE(readJpegViews(reinterpret_cast<const uchar*>(words.constData()), std::size_t(words.size()),
-                           QRect(0, 0, 400, 400), nullptr, &views),
-             JpegViewsResult::Damaged);
+    const QString wordsPath = m_dir.filePath(QStringLiteral("views-words.jpg"));
+    QVERIFY(writeFile(wordsPath, QByteArray("not a picture, only words")));
+    const int words = ::open(QFile::encodeName(wordsPath).constData(), O_RDONLY | O_CLOEXEC);
+    QCOMPARE(readJpegViews(words, QRect(0, 0, 400, 400), nullptr, &views), JpegViewsResult::Damaged);
+    ::close(words);
 }
 
 void TestPictures::everySamplingMatchesAScaledDecode_data()
@@ -421,6 +427,71 @@ void TestPictures::longPicturesAreKeptSmall()
     QVERIFY(near(view.pixelColor(10, 272), Qt::blue));
     QVERIFY(near(view.pixelColor(272, 272), Qt::yellow));
     QFile::remove(path);
+}
+
+void TestPictures::pngRowsMatchQtsDecode_data()
+{
+    QTest::addColumn<QByteArray>("file");  // the file's format
+    QTest::addColumn<int>("format");       // the QImage format the file is written from
+    QTest::addColumn<int>("tolerance");    // 16-bit samples are cut to 8 bits, not rounded
+    QTest::newRow("PNG, 8-bit RGB") << QByteArray("png") << int(QImage::Format_RGB32) << 0;
+    QTest::newRow("PNG, 8-bit RGBA") << QByteArray("png") << int(QImage::Format_ARGB32) << 0;
+    QTest::newRow("PNG, grey") << QByteArray("png") << int(QImage::Format_Grayscale8) << 0;
+    QTest::newRow("PNG, palette") << QByteArray("png") << int(QImage::Format_Indexed8) << 0;
+    QTest::newRow("PNG, 1-bit") << QByteArray("png") << int(QImage::Format_Mono) << 0;
+    QTest::newRow("PNG, 16-bit RGBA") << QByteArray("png") << int(QImage::Format_RGBA64) << 1;
+    QTest::newRow("PNG, 16-bit grey") << QByteArray("png") << int(QImage::Format_Grayscale16) << 1;
+    QTest::newRow("BMP, 24-bit") << QByteArray("bmp") << int(QImage::Format_RGB32) << 0;
+    QTest::newRow("BMP, 32-bit") << QByteArray("bmp") << int(QImage::Format_ARGB32) << 0;
+    QTest::newRow("BMP, palette") << QByteArray("bmp") << int(QImage::Format_Indexed8) << 0;
+    QTest::newRow("BMP, 1-bit (Qt's reader)") << QByteArray("bmp") << int(QImage::Format_Mono) << 0;
+}
+
+// A PNG or BMP read a row at a time shows what Qt's whole decode shows: the natural-size corner
+// pixel for pixel, the stretched copy averaged down to its size, in whatever depth and colour
+// model it was written.
+void TestPictures::pngRowsMatchQtsDecode()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, format);
+    QFETCH(int, tolerance);
+    // (Two colours cannot hold the photograph's ramps: dithered, any two filters disagree.)
+    QImage source = format == QImage::Format_Mono
+                        ? quadrants(1200, 900).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                        : photoLike(1200, 900).convertToFormat(QImage::Format(format));
+    if (format == QImage::Format_ARGB32 && file == "png") {
+        QPainter p(&source);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(0, 0, 1200, 100, QColor(0, 0, 255, 128));  // a band half transparent
+    }
+    const QString path = m_dir.filePath(QStringLiteral("rows-%1.%2").arg(format).arg(QLatin1String(file)));
+    QVERIFY(writeFile(path, pictureBytes(source, file)));
+    const QImage plain = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!plain.isNull());
+
+    PicturePtr picture = Picture::load(path, nullptr, PictureNeeds::withCorner());
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), QSize(1200, 900));
+    const QImage corner = picture->corner().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(corner.size(), QSize(PictureNeeds::kCornerSide, PictureNeeds::kCornerSide));
+    QVERIFY(largestDifference(corner, plain.copy(corner.rect())) <= tolerance);
+    for (int y = 0; y < corner.height(); y += 37)
+        QVERIFY(qAbs(qAlpha(corner.pixel(7, y)) - qAlpha(plain.pixel(7, y))) <= tolerance);
+
+    // Averaged down, a block far from any line keeps the colour Qt shows there.
+    const QImage stretched = picture->stretchedCopy().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(stretched.width() >= 340 && stretched.height() >= 340);
+    QVERIFY(stretched.width() < 1200);
+    const QImage reference = plain.scaled(stretched.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int close = 0;
+    int looked = 0;
+    for (int y = 5; y < stretched.height(); y += 23)
+        for (int x = 5; x < stretched.width(); x += 23) {
+            ++looked;
+            close += near(stretched.pixelColor(x, y), reference.pixelColor(x, y), 12) ? 1 : 0;
+        }
+    // The lines across the picture blur a little differently: nearly every sample agrees.
+    QVERIFY2(close * 10 >= looked * 9, qPrintable(QStringLiteral("%1 of %2").arg(close).arg(looked)));
 }
 
 QTEST_MAIN(TestPictures)

@@ -4,11 +4,14 @@
 #include "tests/support/Doubles.h"
 #include "tests/support/PictureFiles.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tobble;
 using namespace tobble::testing;
@@ -26,6 +29,8 @@ private slots:
     void hostileSeeds_data();
     void hostileSeeds();
     void fileCutShortWhileRead();
+    void refusalSaysWhy_data();
+    void refusalSaysWhy();
     void realWorkerDeliversOnWindowThread();
 
 private:
@@ -93,11 +98,14 @@ void TestPictureService::cachedAnswerCostsNoDecode()
     runner.finishAll();
     QCOMPARE(answers, 2);
     QCOMPARE(service.decodes(), 2);
-    // The frame takes the first file from the cache, at once.
-    const PictureResult again = service.obtain(PictureChannel::Frame, file, service.needs(false));
+    // The frame takes the first file from the cache: the worker looks at the file, unchanged,
+    // and decodes nothing.
+    PictureResult again;
+    service.request(PictureChannel::Frame, file, service.needs(false), [&](const PictureResult& r) { again = r; });
+    QCOMPARE(runner.waiting(), size_t(1));  // even a known picture is never looked at by the asker
+    runner.finishAll();
     QCOMPARE(again.picture, first);
     QCOMPARE(service.decodes(), 2);
-    QCOMPARE(runner.waiting(), size_t(0));
 }
 
 // The natural-size corner is decoded only when a natural-size view shows; asking for it later
@@ -226,6 +234,150 @@ void TestPictureService::fileCutShortWhileRead()
     pictureBeforeReadHook = nullptr;
     QVERIFY(!result.picture);
     QVERIFY2(result.message.contains(QStringLiteral("changed while it was being read")), qPrintable(result.message));
+}
+
+namespace {
+
+// A PNG of 16 bits a sample whose header announces `width` x `height` (its few pixels stay as
+// they are): what matters is what the header makes the decoder hold.
+QByteArray sixteenBitPngAnnouncing(int width, int height, bool interlaced)
+{
+    QImage image(16, 16, QImage::Format_RGBA64);
+    image.fill(QColor(10, 200, 30));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return withPngHeader(png, width, height, interlaced);
+}
+
+// A BMP header announcing `width` x `height` (24 bits a pixel, uncompressed, unless told), with a
+// few bytes of pixels.
+QByteArray bmpAnnouncing(int width, int height, int bits = 24, int compression = 0)
+{
+    QByteArray bmp(54 + 64, '\0');
+    auto put32 = [&bmp](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, quint32(bmp.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(width));
+    put32(22, quint32(height));
+    bmp[26] = 1;
+    bmp[28] = char(bits);
+    bmp[30] = char(compression);
+    return bmp;
+}
+
+QByteArray written(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+}  // namespace
+
+void TestPictureService::refusalSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("name");   // the file's name as bytes
+    QTest::addColumn<QString>("kind");      // what lies there: "file", "fifo", "folder", "loop", "none"
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");      // the sentence the player gets, or empty when it is shown ("%1": the name)
+    const QImage small = quadrants(32, 24);
+    const QString notShown = QStringLiteral("\"%1\" is not a picture the game can show.");
+    QTest::newRow("a FIFO") << QByteArray("pipe.jpg") << "fifo" << QByteArray() << "\"%1\" is not a picture file.";
+    QTest::newRow("a folder") << QByteArray("folder.png") << "folder" << QByteArray() << "\"%1\" is not a picture file.";
+    // Interlaced, Qt's reader decodes it whole: 8 bytes a pixel, and as many again for its scaling.
+    QTest::newRow("16-bit PNG too large by pixels") << QByteArray("deep.png") << "file"
+                                                    << sixteenBitPngAnnouncing(6000, 6000, true)
+                                                    << "The picture \"%1\" is too large to open: its 6000 x 6000 "
+                                                       "pixels are stored in a way that needs 550 MB to decode, and "
+                                                       "the game allows 256 MB.";
+    QTest::newRow("16-bit PNG past the pixels allowed") << QByteArray("wide.png") << "file"
+                                                        << sixteenBitPngAnnouncing(20000, 20000, false)
+                                                        << "The picture \"%1\" is too large (20000 x 20000 pixels).";
+    // Qt's reader refuses a BMP past 16384 pixels a side as no BMP at all: its header says why.
+    QTest::newRow("BMP too large by pixels") << QByteArray("wide.bmp") << "file" << bmpAnnouncing(20000, 20000)
+                                             << "The picture \"%1\" is too large (20000 x 20000 pixels).";
+    // Run-length coded, Qt's reader decodes it whole: too large to decode, whatever else is wrong.
+    QTest::newRow("BMP too large to decode") << QByteArray("deep.bmp") << "file" << bmpAnnouncing(12000, 12000, 8, 1)
+                                             << "The picture \"%1\" is too large to open: its 12000 x 12000 "
+                                                "pixels are stored in a way that needs 550 MB to decode, and "
+                                                "the game allows 256 MB.";
+    // Uncompressed, it is read a row at a time within its memory: only its missing rows are wrong.
+    QTest::newRow("BMP read by rows, cut short") << QByteArray("short.bmp") << "file" << bmpAnnouncing(12000, 12000)
+                                                 << "The picture \"%1\" is damaged and cannot be shown.";
+    // Formats Qt reads that the game does not show, refused by what the file holds.
+    for (const char* format : {"ppm", "pgm", "pbm", "xpm", "xbm", "ico"})
+        QTest::addRow("%s", format) << (QByteArray("picture.") + format) << "file" << written(small, format) << notShown;
+    // TIFF and WBMP, whether Qt has their plug-in or not.
+    QTest::newRow("tiff") << QByteArray("picture.tif") << "file"
+                          << (QImageWriter::supportedImageFormats().contains("tiff")
+                                  ? written(small, "tiff")
+                                  : QByteArray::fromHex("49492a00080000000000"))
+                          << notShown;
+    QTest::newRow("wbmp") << QByteArray("picture.wbmp") << "file"
+                          << (QImageWriter::supportedImageFormats().contains("wbmp") ? written(small, "wbmp")
+                                                                                      : QByteArray::fromHex("00000404f0f0f0f0"))
+                          << notShown;
+    QTest::newRow("a name that is not UTF-8, opened") << QByteArray("caf\xe9 \xff.png") << "file"
+                                                      << pictureBytes(small, "png") << QString();
+    QTest::newRow("a name too long") << QByteArray(300, 'a') + ".png" << "none" << QByteArray()
+                                     << "The picture \"%1\" cannot be opened: its name or the path of its folder is too long.";
+    QTest::newRow("a loop of links") << QByteArray("loop.png") << "loop" << QByteArray()
+                                     << "The picture \"%1\" cannot be opened: its path runs through links that lead back to each other.";
+    QTest::newRow("missing") << QByteArray("gone.png") << "none" << QByteArray() << "The picture \"%1\" cannot be found.";
+}
+
+// Fault: a folder or FIFO was opened before being looked at (and a FIFO waited on), a 16-bit PNG was
+// counted at 4 bytes a pixel and decoded far past the limit, TIFF, ICO, PBM/PGM/PPM, XBM, XPM
+// and WBMP were shown though the game names none, a name that is not UTF-8 "could not be
+// found", and a name too long or a loop of links said only that the file could not be read.
+void TestPictureService::refusalSaysWhy()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QByteArray full = QFile::encodeName(dir.path()) + '/' + name;
+    if (kind == "file") {
+        const int fd = ::open(full.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, bytes.constData(), std::size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(full.constData(), 0600), 0);  // never written: opening it must not wait
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(QFile::decodeName(full)));
+    } else if (kind == "loop") {
+        const QByteArray other = QFile::encodeName(dir.path()) + "/other.png";
+        QCOMPARE(::symlink(other.constData(), full.constData()), 0);
+        QCOMPARE(::symlink(full.constData(), other.constData()), 0);
+    }
+    const QString path = pathFromBytes(full);
+    QCOMPARE(pathBytes(path), full);  // the name's bytes come through whole
+    const PictureResult result = decodePictureFile(path, PictureNeeds::withCorner());
+    if (kind == "file")
+        ::unlink(full.constData());  // a name Qt's own removal cannot spell
+    if (said.isEmpty()) {
+        QVERIFY2(result.picture, qPrintable(result.message));
+        QCOMPARE(result.picture->size(), QSize(32, 24));
+    } else {
+        QVERIFY(!result.picture);
+        QString shownName = QFileInfo(path).fileName();
+        for (QChar& c : shownName)
+            if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+                c = QChar::ReplacementCharacter;
+        QCOMPARE(result.message, said.arg(shownName));
+    }
 }
 
 // The game's worker decodes off the window's thread and delivers on it.

@@ -17,11 +17,12 @@
 namespace tobble::testing {
 
 struct GameFixture {
-    explicit GameFixture(double startSeconds = 36000.0)
+    // `pictures`: the picture service the window decodes with (none: decodes in place).
+    explicit GameFixture(double startSeconds = 36000.0, PictureService* pictures = nullptr)
         : clock(scheduler, startSeconds), settings(settingsDir.path())
     {
         form = std::make_unique<Form1>(Form1Services{scheduler, messages, sound, clock, random, stacking, settings,
-                                                     dialog, QStringLiteral("/game")});
+                                                     dialog, QStringLiteral("/game"), pictures});
         form->Form_Load();
     }
 

@@ -195,6 +195,35 @@ QByteArray withAnnouncedSize(const QByteArray& jpeg, int width, int height)
     return out;
 }
 
+namespace {
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+}  // namespace
+
+QByteArray withPngHeader(const QByteArray& png, int width, int height, bool interlaced)
+{
+    // Signature (8), length (4), "IHDR" (4), width, height, depth, colour type, compression,
+    // filter, interlace, then the chunk's checksum.
+    QByteArray out = png;
+    for (int i = 0; i < 4; ++i) {
+        out[16 + i] = char(quint32(width) >> (24 - 8 * i));
+        out[20 + i] = char(quint32(height) >> (24 - 8 * i));
+    }
+    out[28] = char(interlaced ? 1 : 0);
+    const quint32 crc = crc32(out.mid(12, 17));
+    for (int i = 0; i < 4; ++i)
+        out[29 + i] = char(crc >> (24 - 8 * i));
+    return out;
+}
+
 QImage quadrants(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -245,7 +274,9 @@ QList<HostileSeed> writeHostileSeeds(const QString& folder)
     }
     put(QStringLiteral("png-named.jpg"), png, QString());
     put(QStringLiteral("progressive-fine.jpg"), progressive, QString());
-    // A PNG whose decode would need more memory than the game allows (10000 x 8000 x 4 bytes).
+    // A PNG of 10000 x 8000: read a row at a time it costs a few rows, and is shown; interlaced,
+    // Qt's reader would decode it whole, in more memory than the game allows (10000 x 8000 x 4
+    // bytes), and it is refused.
     {
         QImage wide(10000, 8000, QImage::Format_Mono);
         wide.fill(0);
@@ -253,7 +284,8 @@ QList<HostileSeed> writeHostileSeeds(const QString& folder)
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         wide.save(&buffer, "PNG");
-        put(QStringLiteral("huge-png.jpg"), bytes, QStringLiteral("too large"));
+        put(QStringLiteral("huge-png.jpg"), bytes, QString());
+        put(QStringLiteral("huge-interlaced-png.jpg"), withPngHeader(bytes, 10000, 8000, true), QStringLiteral("too large"));
     }
     // Larger than any picture the game opens: a sparse file, so it costs no disk.
     {

@@ -25,6 +25,9 @@ QByteArray webpBytes();
 QByteArray jpegWithSampling(const QImage& image, int lumaH, int lumaV, bool progressive, int quality = 90);
 // The same JPEG with an EXIF orientation tag (1..8) inserted after the start marker.
 QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
+// The PNG with its header's dimensions and interlace method replaced (the pixel data is left as
+// it was), its header's checksum made right again.
+QByteArray withPngHeader(const QByteArray& png, int width, int height, bool interlaced);
 // The JPEG with the frame header's dimensions replaced (the pixel data is left as it was).
 QByteArray withAnnouncedSize(const QByteArray& jpeg, int width, int height);
 // Four coloured quadrants: red top-left, green top-right, blue bottom-left, yellow bottom-right.

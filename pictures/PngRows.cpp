@@ -1,0 +1,132 @@
+// Reading a PNG a row at a time with libpng, from the opened file.
+#include "pictures/PngRows.h"
+
+#include "pictures/RowScaler.h"
+
+#include <cerrno>
+#include <csetjmp>
+#include <png.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tobble {
+
+namespace {
+
+// Where libpng's bytes come from: the file, at the source's own offset, with a decode that is no
+// longer wanted stopped at its next read.
+struct Source {
+    int fd = -1;
+    off_t offset = 0;
+    const std::atomic<bool>* cancel = nullptr;
+    bool stopped = false;
+
+    bool cancelled()
+    {
+        stopped = stopped || (cancel && cancel->load(std::memory_order_relaxed));
+        return stopped;
+    }
+};
+
+void readFromFile(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    if (source->cancelled())
+        png_error(png, "stopped");
+    png_size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(source->fd, data + got, length - got, source->offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            png_error(png, "the file ends early");
+        got += png_size_t(n);
+        source->offset += n;
+    }
+}
+
+[[noreturn]] void jumpBack(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+// Everything libpng holds and every buffer, in one place that outlives a jump back from an error.
+struct Reading {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<png_byte> row;
+    RowScaler views;
+
+    Reading() = default;
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+    ~Reading()
+    {
+        if (png)
+            png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    }
+};
+
+// The part that libpng may jump out of: nothing alive across a call that can fail owns anything
+// that needs destroying; all of it lives in `r`.
+PngRowsResult readWithLibpng(Reading& r, Source& source, QSize scaledTo, QRect corner)
+{
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
+    if (!r.png)
+        return PngRowsResult::Damaged;
+    r.info = png_create_info_struct(r.png);
+    if (!r.info)
+        return PngRowsResult::Damaged;
+    if (setjmp(png_jmpbuf(r.png)))
+        return source.stopped ? PngRowsResult::Cancelled : PngRowsResult::Damaged;
+    png_set_read_fn(r.png, &source, readFromFile);
+    png_read_info(r.png, r.info);
+    if (png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE)
+        return PngRowsResult::Interlaced;
+    const int width = int(png_get_image_width(r.png, r.info));
+    const int height = int(png_get_image_height(r.png, r.info));
+    const int colourType = png_get_color_type(r.png, r.info);
+    const bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) || png_get_valid(r.png, r.info, PNG_INFO_tRNS);
+    // Every row as 8-bit RGBA: palettes and low-depth grey expanded, transparency made alpha,
+    // 16-bit samples taken to 8 bits, grey made RGB, an opaque alpha added where there is none.
+    png_set_expand(r.png);
+    png_set_strip_16(r.png);
+    if (!(colourType & PNG_COLOR_MASK_COLOR))
+        png_set_gray_to_rgb(r.png);
+    png_set_filler(r.png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(r.png, r.info);
+    if (png_get_rowbytes(r.png, r.info) != png_size_t(width) * 4 || width <= 0 || height <= 0)
+        return PngRowsResult::Damaged;
+    r.row.resize(std::size_t(width) * 4);
+    if (!r.views.start(QSize(width, height), scaledTo, corner, alpha))
+        return PngRowsResult::Damaged;
+    const int last = r.views.lastRowNeeded();
+    for (int y = 0; y <= last; ++y) {
+        if (source.cancelled())
+            return PngRowsResult::Cancelled;
+        png_read_row(r.png, r.row.data(), nullptr);
+        r.views.addRow(y, r.row.data());
+    }
+    r.views.finish();
+    return PngRowsResult::Done;
+}
+
+}  // namespace
+
+PngRowsResult readPngRows(int fd, QSize scaledTo, QRect corner, const std::atomic<bool>* cancel, PngRows* out)
+{
+    Reading reading;
+    Source source;
+    source.fd = fd;
+    source.cancel = cancel;
+    const PngRowsResult result = readWithLibpng(reading, source, scaledTo, corner);
+    if (result != PngRowsResult::Done)
+        return result;
+    out->scaled = reading.views.scaled;
+    out->corner = reading.views.corner;
+    return PngRowsResult::Done;
+}
+
+}  // namespace tobble
