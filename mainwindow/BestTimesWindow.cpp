@@ -38,8 +38,8 @@ namespace {
 
 QString pictureName(const QString& picture)
 {
-    return picture == BestTimes::builtInPicture() ? BestTimesWindow::tr("Built-in picture")
-           : picture == BestTimes::noPicture()     ? BestTimesWindow::tr("No picture")
+    return picture == records::builtInPicture() ? BestTimesWindow::tr("Built-in picture")
+           : picture == records::noPicture()     ? BestTimesWindow::tr("No picture")
                                                    : QFileInfo(picture).fileName();
 }
 

@@ -247,7 +247,7 @@ void Form1::resumeKeptGame()
         return;
     const SavedGame kept = *m_keptGame;
     // The kept game's picture first: without it the game cannot go on as it was, and stays kept.
-    if (kept.picture != BestTimes::builtInPicture() && kept.picture != BestTimes::noPicture()) {
+    if (kept.picture != records::builtInPicture() && kept.picture != records::noPicture()) {
         const std::optional<PictureResult> arrived = framePictureThen(kept.picture, [this] { resumeKeptGame(); });
         if (!arrived)
             return;  // goes on when the picture has come
@@ -262,7 +262,7 @@ void Form1::resumeKeptGame()
         PicFileName = kept.picture;
         m_c->Picture2->setPicture(result.picture);
         m_c->Image1->setPicture(result.picture);
-    } else if (kept.picture == BestTimes::noPicture()) {
+    } else if (kept.picture == records::noPicture()) {
         PicFileName.clear();
         m_c->Picture2->setPicture(nullptr);
         m_c->Image1->setPicture(nullptr);

@@ -4,7 +4,7 @@
 #include "mainwindow/BoardHost.h"
 #include "mainwindow/ClockText.h"
 #include "platform/Dialogs.h"
-#include "storage/BestTimes.h"
+#include "storage/RecordsDatabase.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -48,7 +48,7 @@ QString GameRecords::currentPicture() const
 {
     if (!m_host.pictureFile().isEmpty())
         return QFileInfo(m_host.pictureFile()).absoluteFilePath();
-    return m_host.showsPicture() ? BestTimes::builtInPicture() : BestTimes::noPicture();
+    return m_host.showsPicture() ? records::builtInPicture() : records::noPicture();
 }
 
 void GameRecords::gameCompleted(int hits, double seconds, int hints, int undos, int difficulty, int shortest,

@@ -3,7 +3,6 @@
 // of its own; the window asks and is answered later, never waiting for the disk.
 #pragma once
 
-#include "storage/BestTimes.h"
 #include "storage/RecordsDatabase.h"
 #include "storage/RecordsThread.h"
 

@@ -2,9 +2,8 @@
 // transaction a finished game, the limits kept by the writes themselves.
 #include "storage/RecordsDatabase.h"
 
-#include "storage/BestTimes.h"
 #include "storage/DealLimits.h"
-#include "storage/GameHistory.h"
+#include "storage/EarlierRecords.h"
 #include "storage/KeptFile.h"
 
 #include <QDeadlineTimer>
@@ -484,27 +483,25 @@ void RecordsDatabase::importEarlierFiles()
     const qint64 at = now();
     bool good = true;
     // The records, read as far as they read, the files left as they are.
-    std::map<int, BestTimes::Table> all, plain;
-    BestTimes::readAsItIs(m_folder + QStringLiteral("/BestTimes.json"), all, plain);
-    for (const auto& [difficulty, table] : all) {
-        const auto& plainTable = plain[difficulty];
+    const EarlierRecords earlier = readEarlierRecords(m_folder);
+    for (const auto& [difficulty, table] : earlier.all) {
+        const auto plainTable = earlier.withoutHints.find(difficulty);
         for (const auto& [picture, r] : table) {
             const qint64 played = playedNoLaterThan(r.played, at);
             const auto id = pictureId(m_db, picture, played);
             std::optional<records::Record> withoutHints;
-            if (auto it = plainTable.find(picture); it != plainTable.end())
-                withoutHints = records::Record{it->second.seconds, it->second.hits, false, false, played};
+            if (plainTable != earlier.withoutHints.end())
+                if (auto it = plainTable->second.find(picture); it != plainTable->second.end())
+                    withoutHints = records::Record{it->second.seconds, it->second.hits, false, false, played};
             good = good && id
                    && offerRecord(m_db, *id, difficulty,
                                   records::Record{r.seconds, r.hits, r.timeWithHints, r.hitsWithHints, played},
                                   withoutHints);
         }
     }
-    for (const GameHistory::Game& g : GameHistory::readAsItIs(m_folder + QStringLiteral("/History.json"))) {
+    for (const records::Game& g : earlier.games) {
         const auto id = pictureId(m_db, g.picture, playedNoLaterThan(g.finished.toMSecsSinceEpoch(), at));
-        good = good && id
-               && insertGame(m_db, *id, records::Game{g.picture, g.seconds, g.hits, g.finished, g.hints, g.undos,
-                                                      g.difficulty, g.shortest, g.restarts, g.redos});
+        good = good && id && insertGame(m_db, *id, g);
     }
     Statement mark(m_db, "INSERT INTO earlier_files(name, imported) VALUES('BestTimes.json History.json', ?1)");
     good = good && mark.bind(1, at).run() && trim(Trim::All);

@@ -15,6 +15,16 @@ namespace tobble {
 
 namespace records {
 
+// The key of a picture: "builtin", "none" or the picture file's path.
+inline QString builtInPicture()
+{
+    return QStringLiteral("builtin");
+}
+inline QString noPicture()
+{
+    return QStringLiteral("none");
+}
+
 // The best of a picture at one difficulty (0: as designed, else a deal's moves from home).
 struct Record {
     double seconds = 0;

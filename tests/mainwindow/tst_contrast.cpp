@@ -145,7 +145,7 @@ void TestContrast::textsStandOut()
             if (!found && top->isVisible())
                 found = top->findChild<QWidget*>(control);
     } else {
-        g.addGame(BestTimes::builtInPicture(), 61.25, 140);
+        g.addGame(records::builtInPicture(), 61.25, 140);
         g.form->bestTimes().show();
         g.settle();
         if (auto* table = g.form->bestTimes().window()->findChild<QTableView*>(QStringLiteral("BestTimesTable")))

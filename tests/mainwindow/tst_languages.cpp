@@ -16,7 +16,7 @@
 #include "picturedialog/Form2Window.h"
 #include "platform/Language.h"
 #include "resources.h"
-#include "storage/BestTimes.h"
+#include "storage/RecordsDatabase.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TextFit.h"
 

@@ -7,8 +7,7 @@
 #include "mainwindow/HowToPlay.h"
 #include "resources.h"
 #include "solver/Solver.h"
-#include "storage/BestTimes.h"
-#include "storage/GameHistory.h"
+#include "storage/RecordsDatabase.h"
 #include "storage/SavedGame.h"
 #include "storage/SettingsEntries.h"
 #include "tests/support/GameFixture.h"
@@ -265,7 +264,7 @@ void TestPlayActions::keptDealRecordedWhereItsStartIs()
     QFETCH(int, difficulty);
     GameFixture g;
     SavedGame crafted;
-    crafted.picture = BestTimes::builtInPicture();
+    crafted.picture = records::builtInPicture();
     crafted.tiles = solver::goalTiles();
     QVERIFY(solver::applyPresses(crafted.tiles, walk));
     crafted.start = crafted.tiles;

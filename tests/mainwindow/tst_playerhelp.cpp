@@ -11,7 +11,7 @@
 #include "mainwindow/HowToPlay.h"
 #include "mainwindow/KeyboardAccess.h"
 #include "solver/Solver.h"
-#include "storage/BestTimes.h"
+#include "storage/RecordsDatabase.h"
 #include "tests/support/GameFixture.h"
 
 #include <QAccessible>
@@ -471,7 +471,7 @@ void TestPlayerHelp::recordBeatenIsAnnounced()
 {
     // A finished game that beats its picture's record says so after the completion message.
     GameFixture game;
-    game.addGame(BestTimes::builtInPicture(), 9999, 9999);
+    game.addGame(records::builtInPicture(), 9999, 9999);
     game.newGame(1);
     game.scheduler.advance(12340);
     game.messages.shown.clear();
@@ -482,14 +482,14 @@ void TestPlayerHelp::recordBeatenIsAnnounced()
     QCOMPARE(game.messages.shown[0].text, QStringLiteral("Tobble say's Puzzle Complete"));
     QVERIFY2(game.messages.shown[1].text.contains(QStringLiteral("new best time")), qPrintable(game.messages.shown[1].text));
     QVERIFY(game.messages.shown[1].text.contains(QStringLiteral("%1 hits").arg(game.form->game().hits())));
-    const records::Record record = game.recordsFile().records().at(BestTimes::builtInPicture());
+    const records::Record record = game.recordsFile().records().at(records::builtInPicture());
     QCOMPARE(record.hits, int(game.form->game().hits()));
     // the time the clock shows: from the scramble's start, 12.34 s of play after its 3 s
     QCOMPARE(record.seconds, double(elapsedSeconds(game.clock.secondsSinceMidnight(), game.form->game().startTime())));
     QVERIFY(record.seconds > 15 && record.seconds < 16);
 
     // A slower game with more hits is not announced.
-    game.addGame(BestTimes::builtInPicture(), 1, 1);
+    game.addGame(records::builtInPicture(), 1, 1);
     game.newGame(4);
     game.messages.shown.clear();
     finish(game);
@@ -512,7 +512,7 @@ void TestPlayerHelp::recordIsTheClockAtTheWinningPress()
     game.press(int16_t(s.presses.back() - 1));
     QVERIFY(!game.form->game().isOn());
     game.settle();
-    const records::Record record = game.recordsFile().records().at(BestTimes::builtInPicture());
+    const records::Record record = game.recordsFile().records().at(records::builtInPicture());
     QCOMPARE(record.seconds, atWinningPress);
     QCOMPARE(game.form->game().winningSeconds(), atWinningPress);
     // The window's clock went on under the box, as it does, to its last tick before OK.
@@ -546,7 +546,7 @@ void TestPlayerHelp::bestTimesWindowLists()
 {
     // The list window shows one line per picture with its best time and fewest hits.
     GameFixture game;
-    game.addGame(BestTimes::builtInPicture(), 61.25, 140);
+    game.addGame(records::builtInPicture(), 61.25, 140);
     game.addGame(QStringLiteral("/pictures/cat.jpg"), 99, 77);
     game.form->bestTimes().show();
     game.settle();

@@ -9,7 +9,7 @@
 #include "picturedialog/Form2Window.h"
 #include "platform/Language.h"
 #include "resources.h"
-#include "storage/BestTimes.h"
+#include "storage/RecordsDatabase.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/TextFit.h"
 
@@ -211,7 +211,7 @@ QStringList englishLeftIn(const QStringList& texts)
 void TestThaiTexts::everyTextIsThai()
 {
     GameFixture g;
-    g.addGame(BestTimes::builtInPicture(), 12.5, 40);
+    g.addGame(records::builtInPicture(), 12.5, 40);
     g.form->bestTimes().show();
     g.settle();
     g.form->showHowToPlay();

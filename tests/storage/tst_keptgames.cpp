@@ -1,8 +1,6 @@
-// The game kept between runs, the history of finished games, and records set with hints: files
-// that read back as written, are set aside when damaged, and lose nothing to a second copy.
+// The game kept between runs: a file that reads back as written, is set aside when damaged, and
+// never loses a long game.
 #include "game/Game.h"
-#include "storage/BestTimes.h"
-#include "storage/GameHistory.h"
 #include "storage/SavedGame.h"
 #include "tests/storage/EarlierFiles.h"
 #include "tests/support/Files.h"
@@ -58,10 +56,6 @@ bool operator==(const SavedGame& a, const SavedGame& b)
         && a.restarts == b.restarts && a.redos == b.redos;
 }
 
-GameHistory::Game finished(const QString& picture, double seconds, int hits, qint64 msecs, int hints = 0)
-{
-    return GameHistory::Game{picture, seconds, hits, QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC), hints, 0};
-}
 
 }  // namespace
 
@@ -74,11 +68,6 @@ private slots:
     void longGameKeptAndResumed();
     void savedGameRefused_data();
     void savedGameRefused();
-    void historyOfTwoCopiesLosesNoGame();
-    void historyKeepsHowGamesWereDealt();
-    void earlierHistoryReadsAsItWas();
-    void damagedHistorySetAside();
-    void recordsWithHintsKeptApart();
 };
 
 void TestKeptGames::savedGameReadsBack_data()
@@ -207,142 +196,6 @@ void TestKeptGames::savedGameRefused()
     QFile aside(file.setAsidePath());
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), content);
-}
-
-// Two copies of the game finish games in turn, each knowing only what it read at start: the
-// file ends with every game, once each, oldest first.
-void TestKeptGames::historyOfTwoCopiesLosesNoGame()
-{
-    QTemporaryDir dir;
-    const QString path = GameHistory::pathBeside(dir.filePath(QStringLiteral("settings.ini")));
-    GameHistory copyA(path), copyB(path);
-    QVERIFY(copyA.add(finished("builtin", 50.5, 40, 1000)));
-    QVERIFY(copyB.add(finished("builtin", 61.0, 45, 2000, 1)));
-    QVERIFY(copyA.add(finished("none", 70.25, 52, 3000)));
-    const GameHistory later(path);
-    QCOMPARE(int(later.games().size()), 3);
-    QCOMPARE(later.games()[0].seconds, 50.5);
-    QCOMPARE(later.games()[1].hints, 1);
-    QCOMPARE(later.games()[2].picture, QStringLiteral("none"));
-    QCOMPARE(later.games()[2].finished, QDateTime::fromMSecsSinceEpoch(3000, Qt::UTC));
-    QCOMPARE(int(later.gamesOf("builtin").size()), 2);
-}
-
-// Each game keeps how it was dealt and its deal's shortest solution; a game as designed whose
-// shortest solution is not known is written as before there were deals. When an earlier version
-// has written the file again without them, they are kept while a copy still knows them.
-void TestKeptGames::historyKeepsHowGamesWereDealt()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("History.json"));
-    GameHistory history(path);
-    GameHistory::Game designed = finished("builtin", 50.5, 40, 1000);
-    GameHistory::Game solved = finished("builtin", 40.25, 38, 2000);
-    solved.shortest = 44;
-    GameHistory::Game dealt = finished("none", 20, 24, 3000, 1);
-    dealt.difficulty = 20;
-    dealt.shortest = 20;
-    dealt.restarts = 2;
-    dealt.redos = 3;
-    for (const GameHistory::Game& g : {designed, solved, dealt})
-        QVERIFY2(history.add(g), qPrintable(history.problem()));
-    const auto dealing = [](const GameHistory::Game& g) { return std::make_pair(g.difficulty, g.shortest); };
-    const std::vector<GameHistory::Game> back = GameHistory(path).games();
-    QCOMPARE(int(back.size()), 3);
-    QCOMPARE(dealing(back[0]), std::make_pair(0, 0));
-    QCOMPARE(dealing(back[1]), std::make_pair(0, 44));
-    QCOMPARE(dealing(back[2]), std::make_pair(20, 20));
-    QCOMPARE(std::make_pair(back[2].restarts, back[2].redos), std::make_pair(2, 3));
-    QCOMPARE(std::make_pair(back[0].restarts, back[0].redos), std::make_pair(0, 0));
-    const QJsonObject file = QJsonDocument::fromJson(contentOf(path)).object();
-    QCOMPARE(file.keys(), (QStringList{"games", "version"}));
-    QCOMPARE(file.value("games").toArray()[0].toObject().keys(),
-             (QStringList{"finished", "hints", "hits", "picture", "seconds", "undos"}));
-
-    // An earlier version writes the file again with a game of its own: it keeps the games, but
-    // not how they were dealt.
-    QJsonArray earlier;
-    for (const QJsonValue& g : file.value("games").toArray()) {
-        QJsonObject o = g.toObject();
-        o.remove("difficulty");
-        o.remove("shortest");
-        earlier.append(o);
-    }
-    QJsonObject earlierGame = earlier[0].toObject();
-    earlierGame.insert("finished", "2026-12-01T10:00:00.000Z");
-    earlier.append(earlierGame);
-    write(path, QJsonDocument(QJsonObject{{"version", 1}, {"games", earlier}}).toJson());
-    GameHistory startedSince(path);  // a copy started now knows the games only as written there
-    QVERIFY(history.add(finished("none", 70.25, 52, 1'800'000'000'000)));
-    QVERIFY(startedSince.add(finished("none", 80.5, 60, 1'800'000'001'000)));
-    const std::vector<GameHistory::Game> merged = GameHistory(path).games();
-    QCOMPARE(int(merged.size()), 6);
-    QCOMPARE(dealing(merged[1]), std::make_pair(0, 44));
-    QCOMPARE(dealing(merged[2]), std::make_pair(20, 20));
-    QCOMPARE(dealing(merged[3]), std::make_pair(0, 0));
-}
-
-// A history as the game wrote it before there were deals reads as it did: every game as
-// designed, its shortest solution not known.
-void TestKeptGames::earlierHistoryReadsAsItWas()
-{
-    QTemporaryDir dir;
-    const QString path = testing::earlierFile(dir, QStringLiteral("History.json"));
-    QVERIFY(!path.isEmpty());
-    const GameHistory history(path);
-    QVERIFY(history.setAsidePath().isEmpty());
-    QCOMPARE(int(history.games().size()), 2);
-    const GameHistory::Game& first = history.games()[0];
-    QCOMPARE(first.finished, QDateTime::fromMSecsSinceEpoch(1780000000123, Qt::UTC));
-    QCOMPARE(first.seconds, 93.25);
-    QCOMPARE(first.undos, 3);
-    QCOMPARE(history.games()[1].hints, 2);
-    for (const GameHistory::Game& g : history.games()) {
-        QCOMPARE(g.difficulty, 0);
-        QCOMPARE(g.shortest, 0);
-    }
-}
-
-void TestKeptGames::damagedHistorySetAside()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("History.json"));
-    write(path, R"({"version":1,"games":[{"picture":"builtin","seconds":30,"hits":20,)"
-                R"("finished":"2026-12-01T10:00:00.000Z","hints":0,"undos":0},{"picture":"x","seconds":"fast"}]})");
-    GameHistory history(path);
-    QCOMPARE(history.setAsidePath(), path + QStringLiteral(".damaged"));
-    QCOMPARE(int(history.games().size()), 1);  // what could be read stays
-    QVERIFY(history.add(finished("builtin", 25, 18, 1'800'000'000'000)));
-    QCOMPARE(int(GameHistory(path).games().size()), 2);
-}
-
-// A record set with hints is marked so; the records of games without a hint are kept apart and
-// are not beaten by a hinted game. Both read back from the file.
-void TestKeptGames::recordsWithHintsKeptApart()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("BestTimes.json"));
-    {
-        BestTimes records(path);
-        records.add("builtin", 90, 60);
-        const BestTimes::Outcome hinted = records.add("builtin", 45, 70, nullptr, 3);
-        QVERIFY(hinted.bestTime);
-        QVERIFY(!hinted.fewestHits);
-    }
-    const BestTimes back(path);
-    const BestTimes::Record all = back.records().at("builtin");
-    QCOMPARE(all.seconds, 45.0);
-    QVERIFY(all.timeWithHints);
-    QCOMPARE(all.hits, 60);
-    QVERIFY(!all.hitsWithHints);
-    const BestTimes::Record plain = back.recordsWithoutHints().at("builtin");
-    QCOMPARE(plain.seconds, 90.0);
-    QCOMPARE(plain.hits, 60);
-    // A picture played only with hints has no record without them.
-    BestTimes more(path);
-    more.add("none", 30, 30, nullptr, 1);
-    QVERIFY(BestTimes(path).recordsWithoutHints().count("none") == 0);
-    QVERIFY(BestTimes(path).records().at("none").hitsWithHints);
 }
 
 QTEST_GUILESS_MAIN(TestKeptGames)

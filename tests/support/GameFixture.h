@@ -3,7 +3,6 @@
 
 #include "mainwindow/Form1.h"
 #include "mainwindow/GameRecords.h"
-#include "storage/BestTimes.h"
 #include "storage/RecordsDatabase.h"
 #include "storage/SettingsStore.h"
 #include "tests/support/Doubles.h"
@@ -69,7 +68,7 @@ struct GameFixture {
     void addWidestRecords()
     {
         for (int n = 0; n < 12; ++n)
-            addGame(BestTimes::builtInPicture(), 99.5 - (11 - n) * 3, 1000 - (11 - n), n < 2 ? 1 : 0, 0, n % 3,
+            addGame(records::builtInPicture(), 99.5 - (11 - n) * 3, 1000 - (11 - n), n < 2 ? 1 : 0, 0, n % 3,
                     QDateTime::currentDateTimeUtc().addSecs(n));
     }
 
