@@ -624,10 +624,6 @@ Die Listen zeigen jetzt den nächstgelegenen Ordner, den es noch gibt.</translat
         <translation>Die Datei mit den Bestzeiten konnte nicht gelesen werden. Sie wurde als „%1“ beiseitegelegt, und eine neue wird begonnen.</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>Der Verlauf deiner Spiele konnte nicht gelesen werden. Er wurde als „%1“ beiseitegelegt, und ein neuer wird begonnen.</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>Deine Bestzeiten können nicht für das nächste Mal gespeichert werden: %1.</translation>
     </message>

@@ -624,10 +624,6 @@ Ahora las listas muestran la carpeta más cercana que todavía existe.</translat
         <translation>No se pudo leer el archivo de mejores tiempos. Se ha apartado como «%1» y se empieza uno nuevo.</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>No se pudo leer el historial de tus partidas. Se ha apartado como «%1» y se empieza uno nuevo.</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>Tus mejores tiempos no se pueden guardar para la próxima vez que juegues: %1.</translation>
     </message>

@@ -624,10 +624,6 @@ Les listes affichent maintenant le dossier le plus proche qui existe encore.</tr
         <translation>Le fichier des meilleurs temps n&apos;a pas pu être lu. Il a été mis de côté sous le nom «&#xa0;%1&#xa0;», et un nouveau fichier est commencé.</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>L&apos;historique de vos parties n&apos;a pas pu être lu. Il a été mis de côté sous le nom «&#xa0;%1&#xa0;», et un nouvel historique est commencé.</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>Vos meilleurs temps ne peuvent pas être conservés pour la prochaine fois&#xa0;: %1.</translation>
     </message>

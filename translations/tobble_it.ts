@@ -624,10 +624,6 @@ Ora gli elenchi mostrano la cartella più vicina che esiste ancora.</translation
         <translation>Non è stato possibile leggere il file dei tempi migliori. È stato conservato come &quot;%1&quot; e ne viene iniziato uno nuovo.</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>Non è stato possibile leggere la cronologia delle tue partite. È stata conservata come &quot;%1&quot; e ne viene iniziata una nuova.</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>I tuoi tempi migliori non possono essere conservati per la prossima volta che giochi: %1.</translation>
     </message>

@@ -619,10 +619,6 @@ The lists now show the nearest folder that is still there.</source>
         <translation>ベストタイムのファイルを読み込めませんでした。「%1」として取っておき、新しいファイルを始めます。</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>ゲームの履歴を読み込めませんでした。「%1」として取っておき、新しい履歴を始めます。</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>ベストタイムを次回のために保存できません: %1。</translation>
     </message>

@@ -624,10 +624,6 @@ De lijsten tonen nu de dichtstbijzijnde map die er nog is.</translation>
         <translation>Het bestand met beste tijden kon niet worden gelezen. Het is bewaard als &quot;%1&quot;, en er wordt een nieuw bestand begonnen.</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>De geschiedenis van je spellen kon niet worden gelezen. Ze is bewaard als &quot;%1&quot;, en er wordt een nieuwe geschiedenis begonnen.</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>Je beste tijden kunnen niet worden bewaard voor de volgende keer dat je speelt: %1.</translation>
     </message>

@@ -629,10 +629,6 @@ Listy pokazują teraz najbliższy folder, który wciąż istnieje.</translation>
         <translation>Nie udało się odczytać pliku najlepszych czasów. Zachowano go jako &quot;%1&quot; i zaczęto nowy.</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>Nie udało się odczytać historii twoich gier. Zachowano ją jako &quot;%1&quot; i zaczęto nową.</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>Nie można zachować twoich najlepszych czasów na następną grę: %1.</translation>
     </message>

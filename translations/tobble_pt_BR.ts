@@ -624,10 +624,6 @@ Agora as listas mostram a pasta mais próxima que ainda existe.</translation>
         <translation>Não foi possível ler o arquivo de melhores tempos. Ele foi guardado como &quot;%1&quot;, e um novo foi iniciado.</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>Não foi possível ler o histórico dos seus jogos. Ele foi guardado como &quot;%1&quot;, e um novo foi iniciado.</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>Seus melhores tempos não podem ser guardados para a próxima vez que você jogar: %1.</translation>
     </message>

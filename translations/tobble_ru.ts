@@ -629,10 +629,6 @@ The lists now show the nearest folder that is still there.</source>
         <translation>Не удалось прочитать файл рекордов. Он сохранён как &quot;%1&quot;, начат новый.</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>Не удалось прочитать историю ваших игр. Она сохранена как &quot;%1&quot;, начата новая.</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>Не удаётся сохранить ваши рекорды до следующей игры: %1.</translation>
     </message>

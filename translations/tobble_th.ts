@@ -619,10 +619,6 @@ The lists now show the nearest folder that is still there.</source>
         <translation>อ่านไฟล์สถิติที่ดีที่สุดไม่ได้ จึงเก็บไฟล์นั้นไว้เป็น &quot;%1&quot; และเริ่มไฟล์ใหม่</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>อ่านประวัติเกมของคุณไม่ได้ จึงเก็บไว้เป็น &quot;%1&quot; และเริ่มประวัติใหม่</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>ไม่สามารถเก็บสถิติที่ดีที่สุดไว้ใช้ในการเล่นครั้งต่อไปได้: %1</translation>
     </message>

@@ -619,10 +619,6 @@ Listeler artık hâlâ var olan en yakın klasörü gösteriyor.</translation>
         <translation>En iyi süreler dosyası okunamadı. &quot;%1&quot; olarak saklandı ve yeni bir dosya başlatıldı.</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>Oyun geçmişiniz okunamadı. &quot;%1&quot; olarak saklandı ve yeni bir geçmiş başlatıldı.</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>En iyi süreleriniz bir dahaki oyununuz için saklanamıyor: %1.</translation>
     </message>

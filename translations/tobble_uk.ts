@@ -629,10 +629,6 @@ The lists now show the nearest folder that is still there.</source>
         <translation>Не вдалося прочитати файл рекордів. Його збережено як &quot;%1&quot;, розпочато новий.</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>Не вдалося прочитати історію ваших ігор. Її збережено як &quot;%1&quot;, розпочато нову.</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>Не вдається зберегти ваші рекорди до наступної гри: %1.</translation>
     </message>

@@ -619,10 +619,6 @@ The lists now show the nearest folder that is still there.</source>
         <translation>无法读取最佳用时文件。已将其另存为“%1”，并开始一个新文件。</translation>
     </message>
     <message>
-        <source>The history of your games could not be read. It has been kept as &quot;%1&quot;, and a new one is started.</source>
-        <translation>无法读取你的游戏历史记录。已将其另存为“%1”，并开始新的历史记录。</translation>
-    </message>
-    <message>
         <source>Your best times cannot be kept for the next time you play: %1.</source>
         <translation>无法保存你的最佳用时供下次游戏使用：%1。</translation>
     </message>
