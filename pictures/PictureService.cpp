@@ -26,8 +26,9 @@ ThreadPictureRunner::~ThreadPictureRunner()
     }
 }
 
-void ThreadPictureRunner::run(std::function<void()> work, std::function<void()> done)
+void ThreadPictureRunner::run(std::function<void()> work, std::function<void()> done, int abandoned)
 {
+    m_pool->setMaxThreadCount(1 + std::clamp(abandoned, 0, kSpareThreads));
     QObject* receiver = m_receiver.get();
     m_pool->start([work = std::move(work), done = std::move(done), receiver]() mutable {
         work();
@@ -147,6 +148,9 @@ void PictureService::request(PictureChannel channel, const QString& path, const 
     m_waitingOn[channel] = job;
     m_running.push_back(job);
 
+    // Decodes given up that are still running: they stop at their next read, unless a read
+    // never returns.
+    const int abandoned = int(std::count_if(m_running.begin(), m_running.end(), [](const auto& j) { return bool(j->cancel); }));
     std::shared_ptr<std::atomic<int>> decodes = m_decodes;
     std::shared_ptr<Cache> cache = m_cache;
     std::weak_ptr<bool> alive = m_alive;
@@ -168,7 +172,8 @@ void PictureService::request(PictureChannel channel, const QString& path, const 
         [this, job, alive] {
             if (alive.lock() && *alive.lock())
                 finished(job);
-        });
+        },
+        abandoned);
 }
 
 void PictureService::remember(const Key& key, const PictureResult& result)

@@ -23,18 +23,25 @@ class PictureRunner {
 public:
     virtual ~PictureRunner() = default;
     // Runs `work` somewhere, then `done` on the window's thread (never within this call).
-    virtual void run(std::function<void()> work, std::function<void()> done) = 0;
+    // `abandoned`: decodes handed over earlier that nobody waits for any more and that have not
+    // ended yet; one stuck in a read that never returns (a network or FUSE file that does not
+    // answer) must not hold this one back.
+    virtual void run(std::function<void()> work, std::function<void()> done, int abandoned) = 0;
 };
 
 // One worker thread: decodes never run on the window's thread, and one at a time, so a burst of
-// clicks costs at most the decode in progress (which stops early) and the last one.
+// clicks costs at most the decode in progress (which stops early) and the last one. While decodes
+// nobody waits for have not ended, a few more threads may run beside them: a newer choice is never
+// held behind a read that does not come back.
 class ThreadPictureRunner final : public PictureRunner {
 public:
     ThreadPictureRunner();
     // Waits a moment for the decode in progress to stop; one stuck in a file that does not
     // answer (a network or FUSE file) is left behind, so that the game can still end.
     ~ThreadPictureRunner() override;
-    void run(std::function<void()> work, std::function<void()> done) override;
+    void run(std::function<void()> work, std::function<void()> done, int abandoned) override;
+    // Threads beside the one, for decodes stuck in reads that never return.
+    static constexpr int kSpareThreads = 3;
     // Waits until every decode handed over has finished (their results are still delivered later).
     void waitForIdle();
 
@@ -47,7 +54,7 @@ private:
 // opens the player's file on the asking thread, so the game's window never uses it).
 class InPlacePictureRunner final : public PictureRunner {
 public:
-    void run(std::function<void()> work, std::function<void()> done) override
+    void run(std::function<void()> work, std::function<void()> done, int) override
     {
         work();
         done();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@ private slots:
     void refusalSaysWhy_data();
     void refusalSaysWhy();
     void realWorkerDeliversOnWindowThread();
+    void newerChoiceNotHeldBehindAStuckRead();
 
 private:
     QString jpeg(const QString& name, int w = 64, int h = 48);
@@ -396,6 +398,34 @@ void TestPictureService::realWorkerDeliversOnWindowThread()
     QTRY_VERIFY(picture);
     QCOMPARE(deliveredOn, QThread::currentThread());
     QCOMPARE(service.decodes(), 1);
+}
+
+// Fault: a decode stuck in a read that never returns (a network or FUSE file that does not
+// answer) held every later picture behind it for good. The service tells the worker of the decodes
+// it gave up, and the worker lets a newer one run beside them.
+void TestPictureService::newerChoiceNotHeldBehindAStuckRead()
+{
+    ManualPictureRunner manual;
+    PictureService service(manual);
+    service.request(PictureChannel::Frame, jpeg("first.jpg"), service.needs(false), [](const PictureResult&) {});
+    service.request(PictureChannel::Frame, jpeg("second.jpg"), service.needs(false), [](const PictureResult&) {});
+    service.request(PictureChannel::Preview, jpeg("third.jpg"), service.needs(false), [](const PictureResult&) {});
+    QCOMPARE(manual.abandoned, (std::vector<int>{0, 1, 1}));  // the first, given up, has not ended
+    manual.finishAll();
+    service.request(PictureChannel::Frame, jpeg("fourth.jpg"), service.needs(false), [](const PictureResult&) {});
+    QCOMPARE(manual.abandoned.back(), 0);  // it has now
+
+    ThreadPictureRunner runner;
+    std::promise<void> answer;
+    std::shared_future<void> answered = answer.get_future().share();
+    runner.run([answered] { answered.wait(); }, [] {}, 0);  // a read that does not come back
+    std::promise<void> ran;
+    std::future<void> newer = ran.get_future();
+    runner.run([&ran] { ran.set_value(); }, [] {}, 1);
+    const bool besideIt = newer.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    answer.set_value();  // the stuck read comes back at last
+    runner.waitForIdle();
+    QVERIFY(besideIt);
 }
 
 QTEST_MAIN(TestPictureService)

@@ -19,10 +19,13 @@ namespace tobble::testing {
 // picture is on its way and in which order answers arrive.
 class ManualPictureRunner final : public PictureRunner {
 public:
-    void run(std::function<void()> work, std::function<void()> done) override
+    void run(std::function<void()> work, std::function<void()> done, int abandoned) override
     {
         m_jobs.push_back({std::move(work), std::move(done)});
+        this->abandoned.push_back(abandoned);
     }
+    // What each decode was told of those given up before it.
+    std::vector<int> abandoned;
     size_t waiting() const { return m_jobs.size(); }
     // Runs the oldest decode and delivers its answer; false when none waits.
     bool finishNext()
