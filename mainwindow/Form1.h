@@ -242,6 +242,7 @@ private:
         int hits = 0;
         double seconds = 0;
         int hints = 0, undos = 0, difficulty = 0, shortest = 0, restarts = 0, redos = 0;
+        QString picture;  // the picture it was played with, as the records know it
     };
     void recordFinishedGame();
     void record(const FinishedGame& finished);

@@ -321,8 +321,10 @@ void Form1::keptStartProven(std::optional<int> distance)
 void Form1::recordFinishedGame()
 {
     const GameState& s = game().state();
-    const FinishedGame finished{game().hits(), game().winningSeconds(), s.hints, s.undos, s.difficulty,
-                                s.shortest, s.restarts, s.redos};
+    // The picture as it is now: the record may wait for the proof while another picture is chosen.
+    const FinishedGame finished{game().hits(), game().winningSeconds(), s.hints,    s.undos,
+                                s.difficulty,  s.shortest,              s.restarts, s.redos,
+                                m_records->currentPicture()};
     switch (game().startProof()) {
     case StartProof::Known:
         record(finished);
@@ -337,7 +339,8 @@ void Form1::recordFinishedGame()
 
 void Form1::record(const FinishedGame& g)
 {
-    m_records->gameCompleted(g.hits, g.seconds, g.hints, g.undos, g.difficulty, g.shortest, g.restarts, g.redos);
+    m_records->gameCompleted(g.hits, g.seconds, g.hints, g.undos, g.difficulty, g.shortest, g.restarts, g.redos,
+                             g.picture);
 }
 
 void Form1::keepGameInPlay()

@@ -52,9 +52,9 @@ QString GameRecords::currentPicture() const
 }
 
 void GameRecords::gameCompleted(int hits, double seconds, int hints, int undos, int difficulty, int shortest,
-                                int restarts, int redos)
+                                int restarts, int redos, const QString& picture)
 {
-    const records::Game game{currentPicture(), seconds, hits, QDateTime::currentDateTimeUtc(), hints, undos, difficulty,
+    const records::Game game{picture.isEmpty() ? currentPicture() : picture, seconds, hits, QDateTime::currentDateTimeUtc(), hints, undos, difficulty,
                              shortest, restarts, redos};
     ask<std::optional<records::Outcome>>([game](RecordsDatabase& db) { return db.add(game); },
                                          [this, seconds, hits](std::optional<records::Outcome> outcome) {

@@ -28,9 +28,10 @@ public:
     void open();
 
     // A game has just been completed (after the completion message): adds it to the history and
-    // to its picture's records; a record it beats is said when the database answers.
+    // to the records of its picture (`picture`, as currentPicture() named it; empty: the picture
+    // in play now); a record it beats is said when the database answers.
     void gameCompleted(int hits, double seconds, int hints = 0, int undos = 0, int difficulty = 0, int shortest = 0,
-                       int restarts = 0, int redos = 0);
+                       int restarts = 0, int redos = 0, const QString& picture = QString());
 
     // The rows of the Best times window, and the games of one picture at one difficulty (oldest
     // first), handed to `answer` on the window's thread when the database has them.

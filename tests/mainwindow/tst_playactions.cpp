@@ -302,6 +302,7 @@ void TestPlayActions::keptDealRecordedWhereItsStartIs()
     if (wonBeforeProof) {
         QCOMPARE(int(g.recordsFile().games().size()), 0);  // nothing under the file's word
         QVERIFY(g.recordsFile().records(claimed).empty());
+        next.setPicFileName(QStringLiteral("/pictures/chosen-meanwhile.jpg"));  // the record stays the game's
         comeAndTold();
         next.records().settle();
     }
@@ -314,6 +315,7 @@ void TestPlayActions::keptDealRecordedWhereItsStartIs()
     QCOMPARE(int(games.size()), 1);
     QCOMPARE(games.back().difficulty, difficulty);
     QCOMPARE(games.back().shortest, difficulty);
+    QCOMPARE(games.back().picture, records::builtInPicture());
     QCOMPARE(int(g.recordsFile().records(difficulty).size()), 1);
     if (claimed != difficulty)
         QVERIFY(g.recordsFile().records(claimed).empty());
