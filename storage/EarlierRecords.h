@@ -3,7 +3,7 @@
 // left exactly as they are: what a new records database takes in.
 #pragma once
 
-#include "storage/RecordsDatabase.h"
+#include "storage/Records.h"
 
 #include <QString>
 #include <map>
