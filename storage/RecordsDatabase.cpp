@@ -238,10 +238,10 @@ RecordsDatabase::RecordsDatabase(QString folder, records::Limits limits)
 
 RecordsDatabase::~RecordsDatabase()
 {
-    close();
+    closeConnection();
 }
 
-void RecordsDatabase::close()
+void RecordsDatabase::closeConnection()
 {
     if (m_db)
         sqlite3_close_v2(m_db);
@@ -286,7 +286,7 @@ bool RecordsDatabase::open()
     // A database that was moved away meanwhile (set aside by another copy, its folder gone) would
     // take the games into a file no one reads again: the one at the path is opened instead.
     if (m_db && !stillThere())
-        close();
+        closeConnection();
     if (m_db)
         return true;
     if (!QDir().mkpath(m_folder)) {
@@ -327,7 +327,7 @@ RecordsDatabase::Opened RecordsDatabase::openFile()
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         fail("opening");
-        close();
+        closeConnection();
         return Opened::Failed;
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
@@ -348,7 +348,7 @@ RecordsDatabase::Opened RecordsDatabase::openFile()
     if (isDamage(rc) || m_notOurs)
         return replaceDamaged() ? Opened::Good : Opened::Failed;
     fail("opening");
-    close();
+    closeConnection();
     return Opened::Failed;
 }
 
@@ -429,7 +429,7 @@ bool RecordsDatabase::prepareSchema()
 
 bool RecordsDatabase::replaceDamaged()
 {
-    close();
+    closeConnection();
     const KeptFileLock lock(m_path);
     if (!lock.locked()) {
         m_problem = lock.problem();
@@ -451,14 +451,14 @@ bool RecordsDatabase::replaceDamaged()
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db, flags, nullptr) != SQLITE_OK) {
         fail("making");
-        close();
+        closeConnection();
         return false;
     }
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(m_db, 1);
     if (!prepareSchema()) {
         fail("making");
-        close();
+        closeConnection();
         return false;
     }
     rememberFile();

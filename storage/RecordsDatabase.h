@@ -56,7 +56,7 @@ private:
     Opened openFile();
     bool prepareSchema();
     void importEarlierFiles();
-    void close();
+    void closeConnection();
     // Sets the database aside after a call found it damaged; true when a new one is open.
     bool replaceDamaged();
     bool fail(const char* what);
