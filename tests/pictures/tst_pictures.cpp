@@ -1,6 +1,7 @@
 // Picture files: decoded at the size they are shown, EXIF orientation honoured, bad files refused.
 #include "pictures/JpegViews.h"
 #include "pictures/Picture.h"
+#include "pictures/RowScaler.h"
 #include "resources.h"
 #include "tests/support/PictureFiles.h"
 
@@ -56,6 +57,43 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+// The picture at `path`, as the game decodes it, shows what Qt's whole decode shows: the
+// natural-size corner pixel for pixel (within `tolerance`), the stretched copy averaged down to
+// its size. Fails the running test when not.
+void viewsMatchQtsDecode(const QString& path, QSize size, int tolerance)
+{
+    const QImage plain = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!plain.isNull());
+    QCOMPARE(plain.size(), size);
+
+    PicturePtr picture = Picture::load(path, nullptr, PictureNeeds::withCorner());
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), size);
+    const QImage corner = picture->corner().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(corner.size(), size.boundedTo(QSize(PictureNeeds::kCornerSide, PictureNeeds::kCornerSide)));
+    QVERIFY(largestDifference(corner, plain.copy(corner.rect())) <= tolerance);
+    for (int y = 0; y < corner.height(); y += 37)
+        for (int x = 7; x < corner.width(); x += 131)
+            QVERIFY(qAbs(qAlpha(corner.pixel(x, y)) - qAlpha(plain.pixel(x, y))) <= tolerance);
+
+    // Averaged down, a block far from any line keeps the colour Qt shows there.
+    const QImage stretched = picture->stretchedCopy().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(stretched.width() >= 340 && stretched.height() >= 340);
+    QVERIFY(stretched.width() < size.width());
+    const QImage reference = plain.scaled(stretched.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int close = 0;
+    int looked = 0;
+    for (int y = 5; y < stretched.height(); y += 23)
+        for (int x = 5; x < stretched.width(); x += 23) {
+            ++looked;
+            const QColor ours = stretched.pixelColor(x, y);
+            const QColor qts = reference.pixelColor(x, y);
+            close += near(ours, qts, 12) && qAbs(ours.alpha() - qts.alpha()) <= 12 ? 1 : 0;
+        }
+    // The lines across the picture blur a little differently: nearly every sample agrees.
+    QVERIFY2(close * 10 >= looked * 9, qPrintable(QStringLiteral("%1 of %2").arg(close).arg(looked)));
+}
+
 }  // namespace
 
 class TestPictures : public QObject {
@@ -81,6 +119,8 @@ private slots:
     void longPicturesAreKeptSmall();
     void pngRowsMatchQtsDecode_data();
     void pngRowsMatchQtsDecode();
+    void rowScalerTakesPixelsInAnyOrder_data();
+    void rowScalerTakesPixelsInAnyOrder();
 
 private:
     QTemporaryDir m_dir;
@@ -433,65 +473,128 @@ void TestPictures::pngRowsMatchQtsDecode_data()
 {
     QTest::addColumn<QByteArray>("file");  // the file's format
     QTest::addColumn<int>("format");       // the QImage format the file is written from
+    QTest::addColumn<bool>("interlaced");  // a PNG's pixels in seven passes
     QTest::addColumn<int>("tolerance");    // 16-bit samples are cut to 8 bits, not rounded
-    QTest::newRow("PNG, 8-bit RGB") << QByteArray("png") << int(QImage::Format_RGB32) << 0;
-    QTest::newRow("PNG, 8-bit RGBA") << QByteArray("png") << int(QImage::Format_ARGB32) << 0;
-    QTest::newRow("PNG, grey") << QByteArray("png") << int(QImage::Format_Grayscale8) << 0;
-    QTest::newRow("PNG, palette") << QByteArray("png") << int(QImage::Format_Indexed8) << 0;
-    QTest::newRow("PNG, 1-bit") << QByteArray("png") << int(QImage::Format_Mono) << 0;
-    QTest::newRow("PNG, 16-bit RGBA") << QByteArray("png") << int(QImage::Format_RGBA64) << 1;
-    QTest::newRow("PNG, 16-bit grey") << QByteArray("png") << int(QImage::Format_Grayscale16) << 1;
-    QTest::newRow("BMP, 24-bit") << QByteArray("bmp") << int(QImage::Format_RGB32) << 0;
-    QTest::newRow("BMP, 32-bit") << QByteArray("bmp") << int(QImage::Format_ARGB32) << 0;
-    QTest::newRow("BMP, palette") << QByteArray("bmp") << int(QImage::Format_Indexed8) << 0;
-    QTest::newRow("BMP, 1-bit (Qt's reader)") << QByteArray("bmp") << int(QImage::Format_Mono) << 0;
+    QTest::newRow("PNG, 8-bit RGB") << QByteArray("png") << int(QImage::Format_RGB32) << false << 0;
+    QTest::newRow("PNG, 8-bit RGBA") << QByteArray("png") << int(QImage::Format_ARGB32) << false << 0;
+    QTest::newRow("PNG, grey") << QByteArray("png") << int(QImage::Format_Grayscale8) << false << 0;
+    QTest::newRow("PNG, palette") << QByteArray("png") << int(QImage::Format_Indexed8) << false << 0;
+    QTest::newRow("PNG, 1-bit") << QByteArray("png") << int(QImage::Format_Mono) << false << 0;
+    QTest::newRow("PNG, 16-bit RGBA") << QByteArray("png") << int(QImage::Format_RGBA64) << false << 1;
+    QTest::newRow("PNG, 16-bit grey") << QByteArray("png") << int(QImage::Format_Grayscale16) << false << 1;
+    QTest::newRow("interlaced PNG, 8-bit RGB") << QByteArray("png") << int(QImage::Format_RGB32) << true << 0;
+    QTest::newRow("interlaced PNG, 8-bit RGBA") << QByteArray("png") << int(QImage::Format_ARGB32) << true << 0;
+    QTest::newRow("interlaced PNG, grey") << QByteArray("png") << int(QImage::Format_Grayscale8) << true << 0;
+    QTest::newRow("interlaced PNG, palette") << QByteArray("png") << int(QImage::Format_Indexed8) << true << 0;
+    QTest::newRow("interlaced PNG, 16-bit RGBA") << QByteArray("png") << int(QImage::Format_RGBA64) << true << 1;
+    QTest::newRow("interlaced PNG, 16-bit grey") << QByteArray("png") << int(QImage::Format_Grayscale16) << true << 1;
+    QTest::newRow("BMP, 24-bit") << QByteArray("bmp") << int(QImage::Format_RGB32) << false << 0;
+    QTest::newRow("BMP, 32-bit") << QByteArray("bmp") << int(QImage::Format_ARGB32) << false << 0;
+    QTest::newRow("BMP, palette") << QByteArray("bmp") << int(QImage::Format_Indexed8) << false << 0;
+    QTest::newRow("BMP, 1-bit (Qt's reader)") << QByteArray("bmp") << int(QImage::Format_Mono) << false << 0;
 }
 
-// A PNG or BMP read a row at a time shows what Qt's whole decode shows: the natural-size corner
-// pixel for pixel, the stretched copy averaged down to its size, in whatever depth and colour
-// model it was written.
+// A PNG or BMP read a row at a time (an interlaced PNG pass by pass) shows what Qt's whole decode
+// shows: the natural-size corner pixel for pixel, the stretched copy averaged down to its size,
+// in whatever depth and colour model it was written.
 void TestPictures::pngRowsMatchQtsDecode()
 {
     QFETCH(QByteArray, file);
     QFETCH(int, format);
+    QFETCH(bool, interlaced);
     QFETCH(int, tolerance);
     // (Two colours cannot hold the photograph's ramps: dithered, any two filters disagree.)
     QImage source = format == QImage::Format_Mono
                         ? quadrants(1200, 900).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
                         : photoLike(1200, 900).convertToFormat(QImage::Format(format));
-    if (format == QImage::Format_ARGB32 && file == "png") {
+    if ((format == QImage::Format_ARGB32 || format == QImage::Format_RGBA64) && file == "png") {
         QPainter p(&source);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(0, 0, 1200, 100, QColor(0, 0, 255, 128));  // a band half transparent
+        p.fillRect(0, 300, 1200, 40, Qt::transparent);        // and one wholly
     }
-    const QString path = m_dir.filePath(QStringLiteral("rows-%1.%2").arg(format).arg(QLatin1String(file)));
-    QVERIFY(writeFile(path, pictureBytes(source, file)));
-    const QImage plain = QImage(path).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!plain.isNull());
+    const QString path = m_dir.filePath(QStringLiteral("rows-%1-%2.%3").arg(format).arg(interlaced).arg(QLatin1String(file)));
+    const QByteArray bytes = interlaced ? interlacedPngBytes(source) : pictureBytes(source, file);
+    QVERIFY(!bytes.isEmpty());
+    if (file == "png")
+        QCOMPARE(uchar(bytes.at(28)) != 0, interlaced);  // the header's interlace method
+    QVERIFY(writeFile(path, bytes));
+    viewsMatchQtsDecode(path, QSize(1200, 900), tolerance);
+}
 
-    PicturePtr picture = Picture::load(path, nullptr, PictureNeeds::withCorner());
-    QVERIFY(picture);
-    QCOMPARE(picture->size(), QSize(1200, 900));
-    const QImage corner = picture->corner().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(corner.size(), QSize(PictureNeeds::kCornerSide, PictureNeeds::kCornerSide));
-    QVERIFY(largestDifference(corner, plain.copy(corner.rect())) <= tolerance);
-    for (int y = 0; y < corner.height(); y += 37)
-        QVERIFY(qAbs(qAlpha(corner.pixel(7, y)) - qAlpha(plain.pixel(7, y))) <= tolerance);
+void TestPictures::rowScalerTakesPixelsInAnyOrder_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("scaledTo");
+    QTest::addColumn<QRect>("corner");
+    QTest::newRow("scaled by uneven steps") << QSize(301, 203) << QSize(97, 61) << QRect(0, 0, 40, 30);
+    QTest::newRow("only the corner") << QSize(64, 50) << QSize() << QRect(3, 5, 40, 30);
+    QTest::newRow("not scaled, smaller than a pass's step") << QSize(5, 3) << QSize(5, 3) << QRect(0, 0, 9, 9);
+    QTest::newRow("a single column") << QSize(1, 77) << QSize(1, 20) << QRect(0, 0, 4, 4);
+}
 
-    // Averaged down, a block far from any line keeps the colour Qt shows there.
-    const QImage stretched = picture->stretchedCopy().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(stretched.width() >= 340 && stretched.height() >= 340);
-    QVERIFY(stretched.width() < 1200);
-    const QImage reference = plain.scaled(stretched.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    int close = 0;
-    int looked = 0;
-    for (int y = 5; y < stretched.height(); y += 23)
-        for (int x = 5; x < stretched.width(); x += 23) {
-            ++looked;
-            close += near(stretched.pixelColor(x, y), reference.pixelColor(x, y), 12) ? 1 : 0;
+// The same pixels give the same views whether they come top to bottom or in an interlaced
+// picture's passes (Adam7: every eighth pixel of every eighth row first, and so on), each pass
+// a row of its own pixels only.
+void TestPictures::rowScalerTakesPixelsInAnyOrder()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, scaledTo);
+    QFETCH(QRect, corner);
+    QRandomGenerator random(3);
+    std::vector<uchar> pixels(std::size_t(picture.width()) * std::size_t(picture.height()) * 4);
+    for (uchar& byte : pixels)
+        byte = uchar(random.bounded(256));
+    const auto row = [&](int y) { return pixels.data() + std::size_t(y) * std::size_t(picture.width()) * 4; };
+
+    RowScaler inOrder;
+    QVERIFY(inOrder.start(picture, scaledTo, corner, true));
+    for (int y = 0; y <= inOrder.lastRowNeeded(); ++y)
+        inOrder.addRow(y, row(y));
+    inOrder.finish();
+
+    RowScaler byPasses;
+    QVERIFY(byPasses.start(picture, scaledTo, corner, true, RowScaler::Order::Any));
+    const int startRow[] = {0, 0, 4, 0, 2, 0, 1};
+    const int startColumn[] = {0, 4, 0, 2, 0, 1, 0};
+    const int rowStep[] = {8, 8, 8, 4, 4, 2, 2};
+    const int columnStep[] = {8, 8, 4, 4, 2, 2, 1};
+    std::vector<uchar> pass;
+    for (int p = 0; p < 7; ++p)
+        for (int y = startRow[p]; y < picture.height(); y += rowStep[p]) {
+            pass.clear();
+            for (int x = startColumn[p]; x < picture.width(); x += columnStep[p])
+                pass.insert(pass.end(), row(y) + 4 * x, row(y) + 4 * x + 4);
+            if (!pass.empty())
+                byPasses.addPixels(y, startColumn[p], columnStep[p], int(pass.size() / 4), pass.data());
         }
-    // The lines across the picture blur a little differently: nearly every sample agrees.
-    QVERIFY2(close * 10 >= looked * 9, qPrintable(QStringLiteral("%1 of %2").arg(close).arg(looked)));
+    byPasses.finish();
+
+    QCOMPARE(byPasses.scaled, inOrder.scaled);
+    QCOMPARE(byPasses.corner, inOrder.corner);
+    QCOMPARE(inOrder.scaled.size(), scaledTo.isEmpty() ? QSize(0, 0) : scaledTo.boundedTo(picture));
+    QCOMPARE(inOrder.corner.size(), corner.intersected(QRect(QPoint(0, 0), picture)).size());
+    if (!corner.isEmpty()) {
+        const uchar* px = row(corner.top()) + 4 * corner.left();
+        QCOMPARE(inOrder.corner.pixel(0, 0), qRgba(px[0], px[1], px[2], px[3]));
+    }
+    if (!scaledTo.isEmpty()) {
+        // The first pixel of the scaled copy: the alpha-weighted average of the block it covers.
+        const int across = (picture.width() + scaledTo.width() - 1) / scaledTo.width();
+        const int down = (picture.height() + scaledTo.height() - 1) / scaledTo.height();
+        quint64 red = 0;
+        quint64 alpha = 0;
+        int n = 0;
+        for (int y = 0; y < picture.height() && int(qint64(y) * scaledTo.height() / picture.height()) == 0 && y < down; ++y)
+            for (int x = 0; x < picture.width() && int(qint64(x) * scaledTo.width() / picture.width()) == 0 && x < across; ++x) {
+                red += quint64(row(y)[4 * x]) * row(y)[4 * x + 3];
+                alpha += row(y)[4 * x + 3];
+                ++n;
+            }
+        const QRgb first = inOrder.scaled.pixel(0, 0);
+        QVERIFY(qAbs(qAlpha(first) - int((alpha + n / 2) / n)) <= 1);
+        QVERIFY(qAbs(qRed(first) - int(red / 255 / n)) <= 1 + qRed(first) / 100);
+    }
 }
 
 QTEST_MAIN(TestPictures)
