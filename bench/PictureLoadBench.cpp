@@ -1,6 +1,6 @@
 // Loading a 24-megapixel photograph into the picture frame: check, stretched view, natural-size
-// corner; and the peak memory of the game's decode of large PNGs (one interlaced) and a BMP beside
-// Qt's plain scaled read of the same file.
+// corner; and the peak memory of the game's decode of large PNGs (one interlaced), GIFs and a BMP
+// beside Qt's plain scaled read of the same file.
 #include "bench/BenchSupport.h"
 #include "pictures/Picture.h"
 #include "tests/support/PictureFiles.h"
@@ -98,6 +98,24 @@ QString deepPng(bool interlaced)
     return path;
 }
 
+// The photograph as a GIF of 6000 x 4000 in 256 colours (Qt's own reduction, dithered), written
+// by giflib, plain or interlaced: Qt's reader decodes a GIF whole, its screen at 32 bits a pixel;
+// the game reads it a line at a time.
+QString largeGif(bool interlaced)
+{
+    const QString path = QDir::tempPath()
+        + QStringLiteral("/tobble-bench-photo-6000x4000%1.gif").arg(interlaced ? "-interlaced" : "");
+    if (QFileInfo::exists(path))
+        return path;
+    const QImage photo = QImage(bench::largeJpeg(6000, 4000)).convertToFormat(QImage::Format_Indexed8);
+    testing::GifLayout layout;
+    layout.interlaced = interlaced;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(testing::gifFileBytes(photo, layout)) <= 0 || !file.commit())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
 // Peak resident memory above what was in use as `work` began, in MiB. Freed blocks go back to the
 // system at once (see main), so that one measurement does not hide the next.
 double peakAbove(const std::function<void()>& work)
@@ -176,6 +194,8 @@ int main(int argc, char** argv)
     comparePeaks("a 6000 x 6000 PNG, 16-bit", deepPng(false), rounds);
     comparePeaks("a 6000 x 6000 PNG, 16-bit, interlaced", deepPng(true), rounds);
     comparePeaks("a 4000 x 3000 BMP, 24-bit", largeBmp(), rounds);
+    comparePeaks("a 6000 x 4000 GIF", largeGif(false), rounds);
+    comparePeaks("a 6000 x 4000 GIF, interlaced", largeGif(true), rounds);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

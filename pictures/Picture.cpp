@@ -2,6 +2,7 @@
 #include "pictures/Picture.h"
 
 #include "pictures/BmpRows.h"
+#include "pictures/GifRows.h"
 #include "pictures/JpegViews.h"
 #include "pictures/PngRows.h"
 #include "pictures/RowScaler.h"
@@ -331,8 +332,8 @@ bool interlacedPng(FileBytes& d)
 }
 
 // The bytes a pixel that Qt's reader holds while it decodes a picture whole and scales it: the
-// formats it still decodes whole (WebP, BMPs other than those read a row at a time) as 32-bit
-// pixels, scaled as they are.
+// formats it still decodes whole (WebP, BMPs other than those read a row at a time, a GIF of a
+// layout of Qt's own) as 32-bit pixels, scaled as they are.
 constexpr qint64 kDecodedBytesPerPixel = 4;
 
 // The size a PNG, GIF or BMP header announces (for a file Qt's reader refuses); invalid for
@@ -622,11 +623,12 @@ struct PictureDecoding {
             // GIFs and BMPs cut short decode too: their data must be all there.
             complete = !(format == "gif" && !gifComplete(bytes)) && !(format == "bmp" && !bmpComplete(bytes));
             // A PNG is read a row at a time (an interlaced one pass by pass, into sums for every
-            // pixel of the stretched copy), and so is an uncompressed BMP of 8, 24 or 32 bits;
-            // anything else is decoded whole by Qt's reader, then scaled.
-            if (format == "png" || (format == "bmp" && bmpReadByRows(fd))) {
+            // pixel of the stretched copy), and so are a GIF (counted as if interlaced) and an
+            // uncompressed BMP of 8, 24 or 32 bits; anything else is decoded whole by Qt's reader,
+            // then scaled.
+            if (format == "png" || format == "gif" || (format == "bmp" && bmpReadByRows(fd))) {
                 working = qint64(stored.width()) * 8 * 3;  // the decoder's rows and the game's one
-                if (format == "png" && interlacedPng(bytes))
+                if ((format == "png" && interlacedPng(bytes)) || format == "gif")
                     working += RowScaler::anyOrderBytes(rowsTarget());
             } else {
                 working = qint64(stored.width()) * stored.height() * kDecodedBytesPerPixel;
@@ -696,8 +698,8 @@ struct PictureDecoding {
                 break;  // decoded below, by Qt's reader
             }
         }
-        // A PNG or BMP read a row at a time gives both views from one reading, each at its own size.
-        if ((format == "png" || format == "bmp") && (picture->m_stretched.isNull() || wantCorner)) {
+        // A PNG, GIF or BMP read a row at a time gives both views from one reading, each at its own size.
+        if ((format == "png" || format == "gif" || format == "bmp") && (picture->m_stretched.isNull() || wantCorner)) {
             if (stopped())
                 return false;
             const QSize target = picture->m_stretched.isNull() ? rowsTarget() : QSize();
@@ -709,6 +711,14 @@ struct PictureDecoding {
                 PngRows rows;
                 const PngRowsResult r = readPngRows(fd, target, clip, cancel, &rows);
                 read = r == PngRowsResult::Done ? Rows::Done : r == PngRowsResult::Cancelled ? Rows::Cancelled : Rows::Damaged;
+                scaledRows = rows.scaled;
+                cornerRows = rows.corner;
+            } else if (format == "gif") {
+                GifRows rows;
+                const GifRowsResult r = readGifRows(fd, target, clip, cancel, &rows);
+                read = r == GifRowsResult::Done ? Rows::Done : r == GifRowsResult::Cancelled ? Rows::Cancelled
+                       : r == GifRowsResult::Damaged                                           ? Rows::Damaged
+                                                                                               : Rows::Other;
                 scaledRows = rows.scaled;
                 cornerRows = rows.corner;
             } else {

@@ -1,4 +1,5 @@
 // Picture files: decoded at the size they are shown, EXIF orientation honoured, bad files refused.
+#include "pictures/GifRows.h"
 #include "pictures/JpegViews.h"
 #include "pictures/Picture.h"
 #include "pictures/RowScaler.h"
@@ -119,6 +120,9 @@ private slots:
     void longPicturesAreKeptSmall();
     void pngRowsMatchQtsDecode_data();
     void pngRowsMatchQtsDecode();
+    void gifRowsMatchQtsDecode_data();
+    void gifRowsMatchQtsDecode();
+    void gifRowsStopWhenCancelledOrCutShort();
     void rowScalerTakesPixelsInAnyOrder_data();
     void rowScalerTakesPixelsInAnyOrder();
 
@@ -520,6 +524,152 @@ void TestPictures::pngRowsMatchQtsDecode()
         QCOMPARE(uchar(bytes.at(28)) != 0, interlaced);  // the header's interlace method
     QVERIFY(writeFile(path, bytes));
     viewsMatchQtsDecode(path, QSize(1200, 900), tolerance);
+}
+
+namespace {
+
+// Ramps of colour under a few sharp lines in 216 colours (six levels of each primary), with one
+// more, blue, after them: wide bands of one colour, as a GIF of few colours holds them.
+QImage inCubeColours(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + y) * 255 / (width + height)));
+    {
+        QPainter p(&photo);
+        p.setPen(QPen(Qt::black, 3));
+        for (int i = 1; i < 12; ++i)
+            p.drawLine(i * width / 12, 0, width - i * width / 24, height);
+    }
+    QImage image(photo.size(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                table.append(qRgb(r * 51, g * 51, b * 51));
+    table.append(qRgb(0, 0, 255));
+    image.setColorTable(table);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) {
+            const QRgb c = photo.pixel(x, y);
+            const auto level = [](int v) { return (v * 5 + 127) / 255; };
+            image.scanLine(y)[x] = uchar(level(qRed(c)) * 36 + level(qGreen(c)) * 6 + level(qBlue(c)));
+        }
+    return image;
+}
+
+}  // namespace
+
+void TestPictures::gifRowsMatchQtsDecode_data()
+{
+    QTest::addColumn<int>("colours");       // 2: four quadrants in two colours; else ramps in 217
+    QTest::addColumn<bool>("interlaced");
+    QTest::addColumn<int>("transparent");   // the colour made transparent (painted in two bands), or -1
+    QTest::addColumn<QSize>("screen");      // the logical screen (empty: the picture's size)
+    QTest::addColumn<QPoint>("offset");     // where the picture lies on it
+    QTest::addColumn<bool>("localColours");
+    QTest::addColumn<QSize>("shown");       // the size Qt shows
+    QTest::addColumn<bool>("readByRows");   // false: a layout left to Qt's reader
+    const QSize full(1200, 900);
+    const QSize none;
+    const QPoint origin;
+    QTest::newRow("plain") << 217 << false << -1 << none << origin << false << full << true;
+    QTest::newRow("interlaced") << 217 << true << -1 << none << origin << false << full << true;
+    QTest::newRow("transparent") << 217 << false << 216 << none << origin << false << full << true;
+    QTest::newRow("interlaced, transparent") << 217 << true << 216 << none << origin << false << full << true;
+    QTest::newRow("its own colours") << 217 << false << -1 << none << origin << true << full << true;
+    QTest::newRow("two colours") << 2 << false << -1 << none << origin << false << full << true;
+    QTest::newRow("two colours, interlaced") << 2 << true << -1 << none << origin << false << full << true;
+    // A picture smaller than the screen: transparent around it when it has a transparent colour,
+    // else the screen's background colour (the sixth), as Qt shows it.
+    QTest::newRow("at an offset, transparent around") << 217 << false << 216 << QSize(1400, 1000) << QPoint(150, 70)
+                                                      << false << QSize(1400, 1000) << true;
+    QTest::newRow("at an offset, background around") << 217 << false << -1 << QSize(1400, 1000) << QPoint(150, 70)
+                                                     << false << QSize(1400, 1000) << true;
+    QTest::newRow("interlaced at an offset, transparent around") << 217 << true << 216 << QSize(1400, 1000)
+                                                                 << QPoint(150, 70) << false << QSize(1400, 1000) << true;
+    QTest::newRow("running past the screen") << 217 << false << -1 << QSize(1000, 800) << QPoint(100, 50) << false
+                                             << QSize(1000, 800) << true;
+    // Qt takes a screen of no size for one that ends where the picture does.
+    QTest::newRow("a screen of no size") << 217 << false << -1 << QSize(0, 0) << QPoint(20, 10) << false
+                                         << QSize(1220, 910) << false;
+}
+
+// A GIF read a line at a time shows what Qt's whole decode of its first picture shows: the
+// natural-size corner pixel for pixel, the stretched copy averaged down to its size; interlaced
+// or not, transparent or not, placed on a larger screen.
+void TestPictures::gifRowsMatchQtsDecode()
+{
+    QFETCH(int, colours);
+    QFETCH(bool, interlaced);
+    QFETCH(int, transparent);
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, localColours);
+    QFETCH(QSize, shown);
+    QFETCH(bool, readByRows);
+    QImage picture = colours == 2 ? quadrants(1200, 900)
+                                        .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                                        .convertToFormat(QImage::Format_Indexed8)
+                                  : inCubeColours(1200, 900);
+    if (transparent >= 0)
+        for (int y = 0; y < picture.height(); ++y)
+            if (y < 100 || (y >= 300 && y < 340))
+                std::fill(picture.scanLine(y), picture.scanLine(y) + picture.width(), uchar(transparent));
+    GifLayout layout;
+    layout.screen = screen;
+    layout.offset = offset;
+    layout.interlaced = interlaced;
+    layout.transparent = transparent;
+    layout.localColours = localColours;
+    layout.background = 5;
+    const QByteArray bytes = gifFileBytes(picture, layout);
+    QVERIFY(!bytes.isEmpty());
+    const QString path = m_dir.filePath(QStringLiteral("rows-%1.gif").arg(QTest::currentDataTag()));
+    QVERIFY(writeFile(path, bytes));
+
+    // Read by the game's own reader, not left to Qt's.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    GifRows rows;
+    const GifRowsResult read = readGifRows(fd, QSize(340, 340), QRect(0, 0, 400, 400), nullptr, &rows);
+    ::close(fd);
+    QCOMPARE(read, readByRows ? GifRowsResult::Done : GifRowsResult::Other);
+    if (readByRows) {
+        QCOMPARE(rows.scaled.size(), QSize(340, 340));
+        QCOMPARE(rows.corner.size(), QSize(400, 400));
+    }
+    viewsMatchQtsDecode(path, shown, 0);
+}
+
+// A choice the player has moved on from stops the reading, and everything giflib held is given
+// back (the sanitizer run watches that); a GIF cut short in its picture's data, or bytes that are
+// no GIF, are damaged.
+void TestPictures::gifRowsStopWhenCancelledOrCutShort()
+{
+    GifLayout interlaced;
+    interlaced.interlaced = true;
+    const QByteArray whole = gifFileBytes(inCubeColours(600, 400), interlaced);
+    const auto readFrom = [this](const QByteArray& bytes, const std::atomic<bool>* cancel, GifRows* rows) {
+        const QString path = m_dir.filePath(QStringLiteral("read.gif"));
+        if (!writeFile(path, bytes))
+            return GifRowsResult::Other;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const GifRowsResult result = readGifRows(fd, QSize(340, 340), QRect(0, 0, 400, 400), cancel, rows);
+        ::close(fd);
+        return result;
+    };
+    std::atomic<bool> cancel{true};
+    GifRows rows;
+    QCOMPARE(readFrom(whole, &cancel, &rows), GifRowsResult::Cancelled);
+    QVERIFY(rows.scaled.isNull() && rows.corner.isNull());
+    cancel = false;
+    QCOMPARE(readFrom(whole, &cancel, &rows), GifRowsResult::Done);
+    QCOMPARE(rows.scaled.size(), QSize(340, 340));
+    QCOMPARE(readFrom(whole.left(whole.size() / 2), nullptr, &rows), GifRowsResult::Damaged);
+    QCOMPARE(readFrom(whole.left(800), nullptr, &rows), GifRowsResult::Damaged);
+    QCOMPARE(readFrom(QByteArray("GIF89a, and then only words"), nullptr, &rows), GifRowsResult::Damaged);
 }
 
 void TestPictures::rowScalerTakesPixelsInAnyOrder_data()

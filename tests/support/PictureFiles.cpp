@@ -226,7 +226,7 @@ QByteArray gifFileBytes(const QImage& source, const GifLayout& layout)
     if (!gif)
         return QByteArray();
     ColorMapObject* map = GifMakeMapObject(1 << bits, table.data());
-    const QSize screen = layout.screen.isEmpty() ? picture.size() : layout.screen;
+    const QSize screen = layout.screen.isValid() ? layout.screen : picture.size();
     bool ok = map != nullptr;
     EGifSetGifVersion(gif, true);
     ok = ok && EGifPutScreenDesc(gif, screen.width(), screen.height(), 8, layout.background,

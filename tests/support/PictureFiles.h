@@ -27,7 +27,7 @@ QByteArray withoutGifTrailer(const QByteArray& gif);
 QByteArray interlacedPngBytes(const QImage& image);
 // How a GIF written by gifFileBytes lays its one picture out.
 struct GifLayout {
-    QSize screen;               // the logical screen; empty for the picture's own size
+    QSize screen;               // the logical screen; invalid for the picture's own size
     QPoint offset;              // where the picture lies on the screen
     bool interlaced = false;    // its rows in the four passes of an interlaced GIF
     int transparent = -1;       // the colour a graphic control extension makes transparent, or none
