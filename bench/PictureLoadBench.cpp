@@ -1,6 +1,6 @@
 // Loading a 24-megapixel photograph into the picture frame: check, stretched view, natural-size
-// corner; and the peak memory of the game's decode of large PNGs (one interlaced), GIFs and a BMP
-// beside Qt's plain scaled read of the same file.
+// corner; and the peak memory of the game's decode of large PNGs (one interlaced), GIFs and BMPs
+// (one run-length coded) beside Qt's plain scaled read of the same file.
 #include "bench/BenchSupport.h"
 #include "pictures/Picture.h"
 #include "tests/support/PictureFiles.h"
@@ -94,6 +94,19 @@ QString deepPng(bool interlaced)
     const bool written = interlaced ? file.open(QIODevice::WriteOnly) && file.write(testing::interlacedPngBytes(deep)) > 0
                                     : file.open(QIODevice::WriteOnly) && QImageWriter(&file, "png").write(deep);
     if (!written || !file.commit())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The same photograph in 256 colours as a run-length coded BMP (RLE8), by the tests' own writer.
+QString runLengthBmp()
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/tobble-bench-photo-4000x3000-rle8.bmp");
+    if (QFileInfo::exists(path))
+        return path;
+    const QImage photo = QImage(bench::largeJpeg(6000, 4000)).scaled(4000, 3000).convertToFormat(QImage::Format_Indexed8);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(testing::pictureBytes(photo, "rle8")) <= 0 || !file.commit())
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
@@ -194,6 +207,7 @@ int main(int argc, char** argv)
     comparePeaks("a 6000 x 6000 PNG, 16-bit", deepPng(false), rounds);
     comparePeaks("a 6000 x 6000 PNG, 16-bit, interlaced", deepPng(true), rounds);
     comparePeaks("a 4000 x 3000 BMP, 24-bit", largeBmp(), rounds);
+    comparePeaks("a 4000 x 3000 BMP, run-length 8-bit", runLengthBmp(), rounds);
     comparePeaks("a 6000 x 4000 GIF", largeGif(false), rounds);
     comparePeaks("a 6000 x 4000 GIF, interlaced", largeGif(true), rounds);
     benchmark::Initialize(&argc, argv);

@@ -623,12 +623,13 @@ struct PictureDecoding {
             // GIFs and BMPs cut short decode too: their data must be all there.
             complete = !(format == "gif" && !gifComplete(bytes)) && !(format == "bmp" && !bmpComplete(bytes));
             // A PNG is read a row at a time (an interlaced one pass by pass, into sums for every
-            // pixel of the stretched copy), and so are a GIF (counted as if interlaced) and an
-            // uncompressed BMP of 8, 24 or 32 bits; anything else is decoded whole by Qt's reader,
-            // then scaled.
-            if (format == "png" || format == "gif" || (format == "bmp" && bmpReadByRows(fd))) {
+            // pixel of the stretched copy), and so are a GIF and a BMP uncompressed of 8, 24 or 32
+            // bits or run-length coded (both counted as if their rows came in any order); anything
+            // else is decoded whole by Qt's reader, then scaled.
+            const bool bmpByRows = format == "bmp" && bmpReadByRows(fd);
+            if (format == "png" || format == "gif" || bmpByRows) {
                 working = qint64(stored.width()) * 8 * 3;  // the decoder's rows and the game's one
-                if ((format == "png" && interlacedPng(bytes)) || format == "gif")
+                if ((format == "png" && interlacedPng(bytes)) || format == "gif" || bmpByRows)
                     working += RowScaler::anyOrderBytes(rowsTarget());
             } else {
                 working = qint64(stored.width()) * stored.height() * kDecodedBytesPerPixel;

@@ -1,4 +1,5 @@
 // Picture files: decoded at the size they are shown, EXIF orientation honoured, bad files refused.
+#include "pictures/BmpRows.h"
 #include "pictures/GifRows.h"
 #include "pictures/JpegViews.h"
 #include "pictures/Picture.h"
@@ -123,6 +124,7 @@ private slots:
     void gifRowsMatchQtsDecode_data();
     void gifRowsMatchQtsDecode();
     void gifRowsStopWhenCancelledOrCutShort();
+    void runLengthBmpJumpsAndEndsEarly();
     void rowScalerTakesPixelsInAnyOrder_data();
     void rowScalerTakesPixelsInAnyOrder();
 
@@ -496,6 +498,8 @@ void TestPictures::pngRowsMatchQtsDecode_data()
     QTest::newRow("BMP, 32-bit") << QByteArray("bmp") << int(QImage::Format_ARGB32) << false << 0;
     QTest::newRow("BMP, palette") << QByteArray("bmp") << int(QImage::Format_Indexed8) << false << 0;
     QTest::newRow("BMP, 1-bit (Qt's reader)") << QByteArray("bmp") << int(QImage::Format_Mono) << false << 0;
+    QTest::newRow("BMP, run-length 8-bit") << QByteArray("rle8") << int(QImage::Format_Indexed8) << false << 0;
+    QTest::newRow("BMP, run-length 4-bit") << QByteArray("rle4") << int(QImage::Format_Indexed8) << false << 0;
 }
 
 // A PNG or BMP read a row at a time (an interlaced PNG pass by pass) shows what Qt's whole decode
@@ -511,13 +515,24 @@ void TestPictures::pngRowsMatchQtsDecode()
     QImage source = format == QImage::Format_Mono
                         ? quadrants(1200, 900).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
                         : photoLike(1200, 900).convertToFormat(QImage::Format(format));
+    if (file == "rle4") {
+        // Sixteen colours: the photograph's ramps in bands, its grain and lines between them.
+        QList<QRgb> sixteen;
+        for (int i = 0; i < 16; ++i)
+            sixteen.append(qRgb((i & 3) * 85, (i >> 2) * 85, 128));
+        source = photoLike(1200, 900).convertToFormat(QImage::Format_Indexed8, sixteen, Qt::ThresholdDither);
+    }
     if ((format == QImage::Format_ARGB32 || format == QImage::Format_RGBA64) && file == "png") {
         QPainter p(&source);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(0, 0, 1200, 100, QColor(0, 0, 255, 128));  // a band half transparent
         p.fillRect(0, 300, 1200, 40, Qt::transparent);        // and one wholly
     }
-    const QString path = m_dir.filePath(QStringLiteral("rows-%1-%2.%3").arg(format).arg(interlaced).arg(QLatin1String(file)));
+    const QString path = m_dir.filePath(QStringLiteral("rows-%1-%2-%3.%4")
+                                            .arg(format)
+                                            .arg(interlaced)
+                                            .arg(QLatin1String(file))
+                                            .arg(file.startsWith("rle") ? QLatin1String("bmp") : QLatin1String(file)));
     const QByteArray bytes = interlaced ? interlacedPngBytes(source) : pictureBytes(source, file);
     QVERIFY(!bytes.isEmpty());
     if (file == "png")
@@ -670,6 +685,64 @@ void TestPictures::gifRowsStopWhenCancelledOrCutShort()
     QCOMPARE(readFrom(whole.left(whole.size() / 2), nullptr, &rows), GifRowsResult::Damaged);
     QCOMPARE(readFrom(whole.left(800), nullptr, &rows), GifRowsResult::Damaged);
     QCOMPARE(readFrom(QByteArray("GIF89a, and then only words"), nullptr, &rows), GifRowsResult::Damaged);
+}
+
+// A run-length BMP's jumps move on within a row and up across rows, and its end may come before
+// its last row: every pixel lands where Qt puts it, and what the data never sets takes the
+// palette's first colour (Qt leaves those pixels as its memory held them). A reading no longer
+// wanted stops.
+void TestPictures::runLengthBmpJumpsAndEndsEarly()
+{
+    const QList<QRgb> colours{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    // The bottom row: five of colour 1, three skipped, four of colour 2 (as a stretch as it
+    // stands), the row ended; then a jump two right and two up, three of colour 3, the end.
+    const QByteArray data = QByteArray::fromHex("0501" "00020300" "000402020202" "0000" "00020202" "0303" "0001");
+    QByteArray bmp(54, '\0');
+    const auto put32 = [&bmp](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(10, 54 + 16);
+    put32(14, 40);
+    put32(18, 20);
+    put32(22, 10);
+    bmp[26] = 1;
+    bmp[28] = 8;
+    put32(30, 1);
+    put32(34, quint32(data.size()));
+    put32(46, 4);
+    for (const QRgb c : colours)
+        bmp += QByteArray::fromHex(QByteArray::number(qBlue(c) << 16 | qGreen(c) << 8 | qRed(c), 16).rightJustified(6, '0')) + '\0';
+    bmp += data;
+    put32(2, quint32(bmp.size()));
+    const QString path = m_dir.filePath(QStringLiteral("jumps.bmp"));
+    QVERIFY(writeFile(path, bmp));
+
+    QImage expected(20, 10, QImage::Format_RGB32);
+    expected.fill(colours[0]);
+    for (int x = 0; x < 5; ++x)
+        expected.setPixel(x, 9, colours[1]);
+    for (int x = 8; x < 12; ++x)
+        expected.setPixel(x, 9, colours[2]);
+    for (int x = 2; x < 5; ++x)
+        expected.setPixel(x, 6, colours[3]);
+
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    std::atomic<bool> cancel{true};
+    BmpRows rows;
+    QCOMPARE(readBmpRows(fd, QSize(20, 10), QRect(0, 0, 20, 10), &cancel, &rows), BmpRowsResult::Cancelled);
+    cancel = false;
+    QCOMPARE(readBmpRows(fd, QSize(20, 10), QRect(0, 0, 20, 10), &cancel, &rows), BmpRowsResult::Done);
+    ::close(fd);
+    QCOMPARE(rows.corner.convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(rows.scaled.convertToFormat(QImage::Format_RGB32), expected);
+    const QImage qts = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(qts.size(), expected.size());
+    for (const QPoint p : {QPoint(0, 9), QPoint(4, 9), QPoint(8, 9), QPoint(11, 9), QPoint(2, 6), QPoint(4, 6)})
+        QCOMPARE(qts.pixel(p), expected.pixel(p));
 }
 
 void TestPictures::rowScalerTakesPixelsInAnyOrder_data()

@@ -307,8 +307,8 @@ void TestPictureService::refusalSaysWhy_data()
     // Qt's reader refuses a BMP past 16384 pixels a side as no BMP at all: its header says why.
     QTest::newRow("BMP too large by pixels") << QByteArray("wide.bmp") << "file" << bmpAnnouncing(20000, 20000)
                                              << "The picture \"%1\" is too large (20000 x 20000 pixels).";
-    // Run-length coded, Qt's reader decodes it whole: too large to decode, whatever else is wrong.
-    QTest::newRow("BMP too large to decode") << QByteArray("deep.bmp") << "file" << bmpAnnouncing(12000, 12000, 8, 1)
+    // Of 16 bits a pixel, Qt's reader decodes it whole: too large to decode, whatever else is wrong.
+    QTest::newRow("BMP too large to decode") << QByteArray("deep.bmp") << "file" << bmpAnnouncing(12000, 12000, 16, 0)
                                              << "The picture \"%1\" is too large to open: its 12000 x 12000 "
                                                 "pixels are stored in a way that needs 550 MB to decode, and "
                                                 "the game allows 256 MB.";

@@ -99,12 +99,81 @@ QByteArray gifBytes(const QImage& source)
     return out;
 }
 
+// A run-length coded BMP of the image (Format_Indexed8, at most 2^bits colours) at 8 bits (RLE8)
+// or 4 (RLE4): runs of one index where two or more pixels repeat, stretches of indices as they
+// stand between them, each row ended, rows bottom to top.
+QByteArray runLengthBmpBytes(const QImage& image, int bits)
+{
+    const bool four = bits == 4;
+    QByteArray data;
+    const auto put = [&data](int byte) { data.append(char(byte)); };
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const uchar* row = image.constScanLine(y);
+        const int width = image.width();
+        int x = 0;
+        while (x < width) {
+            int run = 1;
+            while (x + run < width && run < 255 && row[x + run] == row[x])
+                ++run;
+            if (run >= 2 || width - x < 3) {
+                put(run);
+                put(four ? (row[x] << 4) | row[x] : row[x]);
+                x += run;
+                continue;
+            }
+            // A stretch up to the next repeat, at least three long.
+            int length = 3;
+            while (x + length < width && length < 255 && !(x + length + 1 < width && row[x + length] == row[x + length + 1]))
+                ++length;
+            put(0);
+            put(length);
+            for (int i = 0; i < length; i += four ? 2 : 1)
+                put(four ? (row[x + i] << 4) | (i + 1 < length ? row[x + i + 1] : 0) : row[x + i]);
+            if ((four ? (length + 1) / 2 : length) % 2)
+                put(0);
+            x += length;
+        }
+        put(0);
+        put(0);  // the end of the row
+    }
+    put(0);
+    put(1);  // the end of the picture
+    const QList<QRgb> colours = image.colorTable();
+    QByteArray bmp(54, '\0');
+    const auto put32 = [&bmp](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(10, quint32(54 + 4 * colours.size()));
+    put32(14, 40);
+    put32(18, quint32(image.width()));
+    put32(22, quint32(image.height()));
+    bmp[26] = 1;
+    bmp[28] = char(bits);
+    put32(30, four ? 2 : 1);
+    put32(34, quint32(data.size()));
+    put32(46, quint32(colours.size()));
+    for (const QRgb c : colours) {
+        bmp.append(char(qBlue(c)));
+        bmp.append(char(qGreen(c)));
+        bmp.append(char(qRed(c)));
+        bmp.append('\0');
+    }
+    bmp += data;
+    put32(2, quint32(bmp.size()));
+    return bmp;
+}
+
 }  // namespace
 
 QByteArray pictureBytes(const QImage& image, const QByteArray& format)
 {
     if (format == "gif")
         return gifBytes(image);
+    if (format == "rle8" || format == "rle4")
+        return runLengthBmpBytes(image.convertToFormat(QImage::Format_Indexed8), format == "rle4" ? 4 : 8);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -14,7 +14,8 @@ namespace tobble::testing {
 // A JPEG of the image, as bytes; progressive when asked.
 QByteArray jpegBytes(const QImage& image, int quality = 95, bool progressive = false);
 // The image as a file of `format` would hold it: "png", "bmp", "jpeg" by Qt's writers, "gif" (which
-// Qt does not write) by the test's own encoder, for images of at most 256 colours.
+// Qt does not write) by the test's own encoder, for images of at most 256 colours; "rle8" and
+// "rle4", run-length coded BMPs (which Qt does not write either), for images of at most 256 and 16.
 QByteArray pictureBytes(const QImage& image, const QByteArray& format);
 // A GIF's first picture whole, but the file cut before its trailer: the data of the picture shown
 // is all there.
