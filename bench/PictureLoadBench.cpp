@@ -1,8 +1,9 @@
 // Loading a 24-megapixel photograph into the picture frame: check, stretched view, natural-size
-// corner; and the peak memory of the game's decode of large PNGs (and a BMP) beside Qt's plain
-// scaled read of the same file.
+// corner; and the peak memory of the game's decode of large PNGs (one interlaced), GIFs and BMPs
+// (one run-length coded) beside Qt's plain scaled read of the same file.
 #include "bench/BenchSupport.h"
 #include "pictures/Picture.h"
+#include "tests/support/PictureFiles.h"
 
 #include <QImageReader>
 #include <algorithm>
@@ -75,10 +76,12 @@ QString largeBmp()
 }
 
 // A PNG of 16 bits a sample and 6000 x 6000 pixels: a smooth gradient, so the file is small while
-// its pixels are many (what a 16-bit scan or render can be).
-QString deepPng()
+// its pixels are many (what a 16-bit scan or render can be). Interlaced (Adam7), as libpng writes
+// it: Qt's reader decodes it whole; the game reads it pass by pass.
+QString deepPng(bool interlaced)
 {
-    const QString path = QDir::tempPath() + QStringLiteral("/tobble-bench-deep-6000x6000.png");
+    const QString path = QDir::tempPath()
+        + QStringLiteral("/tobble-bench-deep-6000x6000%1.png").arg(interlaced ? "-interlaced" : "");
     if (QFileInfo::exists(path))
         return path;
     QImage deep(6000, 6000, QImage::Format_RGBA64);
@@ -88,7 +91,40 @@ QString deepPng()
             line[x] = QRgba64::fromRgba64(quint16(x * 10), quint16(y * 10), 40000, 65535);
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !QImageWriter(&file, "png").write(deep) || !file.commit())
+    const bool written = interlaced ? file.open(QIODevice::WriteOnly) && file.write(testing::interlacedPngBytes(deep)) > 0
+                                    : file.open(QIODevice::WriteOnly) && QImageWriter(&file, "png").write(deep);
+    if (!written || !file.commit())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The same photograph in 256 colours as a run-length coded BMP (RLE8), by the tests' own writer.
+QString runLengthBmp()
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/tobble-bench-photo-4000x3000-rle8.bmp");
+    if (QFileInfo::exists(path))
+        return path;
+    const QImage photo = QImage(bench::largeJpeg(6000, 4000)).scaled(4000, 3000).convertToFormat(QImage::Format_Indexed8);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(testing::pictureBytes(photo, "rle8")) <= 0 || !file.commit())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The photograph as a GIF of 6000 x 4000 in 256 colours (Qt's own reduction, dithered), written
+// by giflib, plain or interlaced: Qt's reader decodes a GIF whole, its screen at 32 bits a pixel;
+// the game reads it a line at a time.
+QString largeGif(bool interlaced)
+{
+    const QString path = QDir::tempPath()
+        + QStringLiteral("/tobble-bench-photo-6000x4000%1.gif").arg(interlaced ? "-interlaced" : "");
+    if (QFileInfo::exists(path))
+        return path;
+    const QImage photo = QImage(bench::largeJpeg(6000, 4000)).convertToFormat(QImage::Format_Indexed8);
+    testing::GifLayout layout;
+    layout.interlaced = interlaced;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(testing::gifFileBytes(photo, layout)) <= 0 || !file.commit())
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }
@@ -168,8 +204,12 @@ int main(int argc, char** argv)
     mallopt(M_TRIM_THRESHOLD, 1 << 20);
     const int rounds = qEnvironmentVariableIntValue("TOBBLE_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("TOBBLE_BENCH_ROUNDS") : 5;
     comparePeaks("a 6000 x 4000 PNG, 24-bit", largePng(), rounds);
-    comparePeaks("a 6000 x 6000 PNG, 16-bit", deepPng(), rounds);
+    comparePeaks("a 6000 x 6000 PNG, 16-bit", deepPng(false), rounds);
+    comparePeaks("a 6000 x 6000 PNG, 16-bit, interlaced", deepPng(true), rounds);
     comparePeaks("a 4000 x 3000 BMP, 24-bit", largeBmp(), rounds);
+    comparePeaks("a 4000 x 3000 BMP, run-length 8-bit", runLengthBmp(), rounds);
+    comparePeaks("a 6000 x 4000 GIF", largeGif(false), rounds);
+    comparePeaks("a 6000 x 4000 GIF, interlaced", largeGif(true), rounds);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,8 +16,9 @@ struct BmpRows {
 enum class BmpRowsResult { Done, Other, Damaged, Cancelled };
 
 // Whether the BMP in the opened descriptor `fd` is one this reader takes: uncompressed, of 8
-// (with a palette), 24 or 32 bits a pixel. Others (run-length, bit fields, 1, 4 or 16 bits, the
-// old OS/2 header) are Other, left to the general decoder.
+// (with a palette), 24 or 32 bits a pixel, or run-length coded (RLE8, RLE4: its rows come bottom
+// to top, into sums for every pixel of the scaled copy). Others (bit fields, 1, 16 or uncompressed
+// 4 bits, the old OS/2 header) are Other, left to the general decoder.
 bool bmpReadByRows(int fd);
 
 // Reads such a BMP from `fd` (without moving its offset). An empty `scaledTo` or `corner` asks

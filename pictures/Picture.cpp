@@ -2,8 +2,10 @@
 #include "pictures/Picture.h"
 
 #include "pictures/BmpRows.h"
+#include "pictures/GifRows.h"
 #include "pictures/JpegViews.h"
 #include "pictures/PngRows.h"
+#include "pictures/RowScaler.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -321,23 +323,18 @@ private:
     const std::atomic<bool>* m_cancel;
 };
 
-// A PNG whose rows come in seven passes (Adam7): Qt's reader decodes it whole.
+// A PNG whose pixels come in seven passes (Adam7): read as they come, it needs sums for every
+// pixel of the stretched copy.
 bool interlacedPng(FileBytes& d)
 {
     constexpr qint64 kInterlaceAt = 28;  // in the IHDR chunk, after the signature and its header
     return d[kInterlaceAt] != 0;
 }
 
-// The bytes a pixel that Qt's reader holds while it decodes a picture whole and scales it: a PNG
-// of 16 bits a sample as 64-bit pixels, and once more as the premultiplied copy its smooth
-// scaling makes of them; everything else as (at most) 32-bit pixels, scaled as they are.
-qint64 decodedBytesPerPixel(FileBytes& d, const QByteArray& format)
-{
-    constexpr qint64 kBitDepthAt = 24;
-    if (format == "png" && d[kBitDepthAt] == 16)
-        return 16;
-    return 4;
-}
+// The bytes a pixel that Qt's reader holds while it decodes a picture whole and scales it: the
+// formats it still decodes whole (WebP, BMPs other than those read a row at a time, a GIF of a
+// layout of Qt's own) as 32-bit pixels, scaled as they are.
+constexpr qint64 kDecodedBytesPerPixel = 4;
 
 // The size a PNG, GIF or BMP header announces (for a file Qt's reader refuses); invalid for
 // anything else.
@@ -603,6 +600,15 @@ struct PictureDecoding {
         if (tooManyPixels(stored))
             return tooLarge(stored);
         const bool jpeg = format == "jpeg" || format == "jpg";
+        // The stretched views' need in the file's stored orientation, and the size of the stretched
+        // copy a picture read a row at a time is averaged down to.
+        const QSize need = (transform & kRotate90) ? needs.stretch.transposed() : needs.stretch;
+        const auto rowsTarget = [&] {
+            QSize target = stored;
+            if (stored.width() > 2 * need.width() && stored.height() > 2 * need.height())
+                target = stored.scaled(need, Qt::KeepAspectRatioByExpanding);
+            return target.boundedTo(QSize(kStretchSlack * need.width(), kStretchSlack * need.height()));
+        };
         // What the decode needs is said first: a file too large to open is said to be so, whether
         // or not its data is all there.
         qint64 working = 0;
@@ -616,13 +622,18 @@ struct PictureDecoding {
         } else {
             // GIFs and BMPs cut short decode too: their data must be all there.
             complete = !(format == "gif" && !gifComplete(bytes)) && !(format == "bmp" && !bmpComplete(bytes));
-            // A PNG is read a row at a time unless interlaced, and so is an uncompressed BMP of 8,
-            // 24 or 32 bits; anything else is decoded whole by
-            // Qt's reader at the decoder's own depth, then scaled.
-            if ((format == "png" && !interlacedPng(bytes)) || (format == "bmp" && bmpReadByRows(fd)))
+            // A PNG is read a row at a time (an interlaced one pass by pass, into sums for every
+            // pixel of the stretched copy), and so are a GIF and a BMP uncompressed of 8, 24 or 32
+            // bits or run-length coded (both counted as if their rows came in any order); anything
+            // else is decoded whole by Qt's reader, then scaled.
+            const bool bmpByRows = format == "bmp" && bmpReadByRows(fd);
+            if (format == "png" || format == "gif" || bmpByRows) {
                 working = qint64(stored.width()) * 8 * 3;  // the decoder's rows and the game's one
-            else
-                working = qint64(stored.width()) * stored.height() * decodedBytesPerPixel(bytes, format);
+                if ((format == "png" && interlacedPng(bytes)) || format == "gif" || bmpByRows)
+                    working += RowScaler::anyOrderBytes(rowsTarget());
+            } else {
+                working = qint64(stored.width()) * stored.height() * kDecodedBytesPerPixel;
+            }
         }
         if (stopped())
             return false;
@@ -660,7 +671,6 @@ struct PictureDecoding {
         // Every decode of a JPEG reads all of its data whatever the size it is decoded to, so it
         // is decoded once at the smallest of its cheap scales (a half, a quarter, an eighth) that
         // still covers every stretched view.
-        const QSize need = (transform & kRotate90) ? needs.stretch.transposed() : needs.stretch;
         int scale = 1;
         if (jpeg) {
             scale = 8;
@@ -689,17 +699,11 @@ struct PictureDecoding {
                 break;  // decoded below, by Qt's reader
             }
         }
-        // A PNG or BMP read a row at a time gives both views from one reading, each at its own size.
-        if ((format == "png" || format == "bmp") && (picture->m_stretched.isNull() || wantCorner)) {
+        // A PNG, GIF or BMP read a row at a time gives both views from one reading, each at its own size.
+        if ((format == "png" || format == "gif" || format == "bmp") && (picture->m_stretched.isNull() || wantCorner)) {
             if (stopped())
                 return false;
-            QSize target;
-            if (picture->m_stretched.isNull()) {
-                target = stored;
-                if (stored.width() > 2 * need.width() && stored.height() > 2 * need.height())
-                    target = stored.scaled(need, Qt::KeepAspectRatioByExpanding);
-                target = target.boundedTo(QSize(kStretchSlack * need.width(), kStretchSlack * need.height()));
-            }
+            const QSize target = picture->m_stretched.isNull() ? rowsTarget() : QSize();
             const QRect clip = wantCorner ? cornerClip() : QRect();
             enum class Rows { Done, Other, Damaged, Cancelled } read = Rows::Other;
             QImage scaledRows;
@@ -707,8 +711,14 @@ struct PictureDecoding {
             if (format == "png") {
                 PngRows rows;
                 const PngRowsResult r = readPngRows(fd, target, clip, cancel, &rows);
-                read = r == PngRowsResult::Done ? Rows::Done : r == PngRowsResult::Cancelled ? Rows::Cancelled
-                       : r == PngRowsResult::Damaged                                           ? Rows::Damaged
+                read = r == PngRowsResult::Done ? Rows::Done : r == PngRowsResult::Cancelled ? Rows::Cancelled : Rows::Damaged;
+                scaledRows = rows.scaled;
+                cornerRows = rows.corner;
+            } else if (format == "gif") {
+                GifRows rows;
+                const GifRowsResult r = readGifRows(fd, target, clip, cancel, &rows);
+                read = r == GifRowsResult::Done ? Rows::Done : r == GifRowsResult::Cancelled ? Rows::Cancelled
+                       : r == GifRowsResult::Damaged                                           ? Rows::Damaged
                                                                                                : Rows::Other;
                 scaledRows = rows.scaled;
                 cornerRows = rows.corner;

@@ -83,14 +83,15 @@ PngRowsResult readWithLibpng(Reading& r, Source& source, QSize scaledTo, QRect c
         return source.stopped ? PngRowsResult::Cancelled : PngRowsResult::Damaged;
     png_set_read_fn(r.png, &source, readFromFile);
     png_read_info(r.png, r.info);
-    if (png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE)
-        return PngRowsResult::Interlaced;
+    const bool interlaced = png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE;
     const int width = int(png_get_image_width(r.png, r.info));
     const int height = int(png_get_image_height(r.png, r.info));
     const int colourType = png_get_color_type(r.png, r.info);
     const bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) || png_get_valid(r.png, r.info, PNG_INFO_tRNS);
     // Every row as 8-bit RGBA: palettes and low-depth grey expanded, transparency made alpha,
     // 16-bit samples taken to 8 bits, grey made RGB, an opaque alpha added where there is none.
+    // An interlaced PNG's rows are not put together (no png_set_interlace_handling): each of its
+    // seven passes comes as rows of its own pixels only, placed where they belong as they come.
     png_set_expand(r.png);
     png_set_strip_16(r.png);
     if (!(colourType & PNG_COLOR_MASK_COLOR))
@@ -100,14 +101,31 @@ PngRowsResult readWithLibpng(Reading& r, Source& source, QSize scaledTo, QRect c
     if (png_get_rowbytes(r.png, r.info) != png_size_t(width) * 4 || width <= 0 || height <= 0)
         return PngRowsResult::Damaged;
     r.row.resize(std::size_t(width) * 4);
-    if (!r.views.start(QSize(width, height), scaledTo, corner, alpha))
+    if (!r.views.start(QSize(width, height), scaledTo, corner, alpha,
+                       interlaced ? RowScaler::Order::Any : RowScaler::Order::TopToBottom))
         return PngRowsResult::Damaged;
-    const int last = r.views.lastRowNeeded();
-    for (int y = 0; y <= last; ++y) {
-        if (source.cancelled())
-            return PngRowsResult::Cancelled;
-        png_read_row(r.png, r.row.data(), nullptr);
-        r.views.addRow(y, r.row.data());
+    if (interlaced) {
+        for (int pass = 0; pass < 7; ++pass) {
+            const int columns = int(PNG_PASS_COLS(png_uint_32(width), pass));
+            const int rows = int(PNG_PASS_ROWS(png_uint_32(height), pass));
+            if (columns == 0 || rows == 0)
+                continue;  // libpng skips a pass that holds no pixel
+            for (int row = 0; row < rows; ++row) {
+                if (source.cancelled())
+                    return PngRowsResult::Cancelled;
+                png_read_row(r.png, r.row.data(), nullptr);
+                r.views.addPixels(int(PNG_ROW_FROM_PASS_ROW(png_uint_32(row), pass)), int(PNG_PASS_START_COL(pass)),
+                                  1 << PNG_PASS_COL_SHIFT(pass), columns, r.row.data());
+            }
+        }
+    } else {
+        const int last = r.views.lastRowNeeded();
+        for (int y = 0; y <= last; ++y) {
+            if (source.cancelled())
+                return PngRowsResult::Cancelled;
+            png_read_row(r.png, r.row.data(), nullptr);
+            r.views.addRow(y, r.row.data());
+        }
     }
     r.views.finish();
     return PngRowsResult::Done;

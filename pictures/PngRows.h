@@ -15,11 +15,11 @@ struct PngRows {
     QImage corner;  // the top-left region asked for, at natural size; null when none was asked for
 };
 
-enum class PngRowsResult { Done, Interlaced, Damaged, Cancelled };
+enum class PngRowsResult { Done, Damaged, Cancelled };
 
 // Reads the PNG in the opened descriptor `fd` (from its start, without moving its offset). An
-// empty `scaledTo` or `corner` asks for nothing of that view. Interlaced PNGs, whose rows come in
-// seven passes, are left to the general decoder.
+// empty `scaledTo` or `corner` asks for nothing of that view. An interlaced PNG, whose pixels
+// come in seven passes, costs a row of its pixels and sums for every pixel of the scaled copy.
 PngRowsResult readPngRows(int fd, QSize scaledTo, QRect corner, const std::atomic<bool>* cancel, PngRows* out);
 
 }  // namespace tobble

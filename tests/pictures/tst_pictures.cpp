@@ -1,6 +1,9 @@
 // Picture files: decoded at the size they are shown, EXIF orientation honoured, bad files refused.
+#include "pictures/BmpRows.h"
+#include "pictures/GifRows.h"
 #include "pictures/JpegViews.h"
 #include "pictures/Picture.h"
+#include "pictures/RowScaler.h"
 #include "resources.h"
 #include "tests/support/PictureFiles.h"
 
@@ -56,6 +59,43 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+// The picture at `path`, as the game decodes it, shows what Qt's whole decode shows: the
+// natural-size corner pixel for pixel (within `tolerance`), the stretched copy averaged down to
+// its size. Fails the running test when not.
+void viewsMatchQtsDecode(const QString& path, QSize size, int tolerance)
+{
+    const QImage plain = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!plain.isNull());
+    QCOMPARE(plain.size(), size);
+
+    PicturePtr picture = Picture::load(path, nullptr, PictureNeeds::withCorner());
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), size);
+    const QImage corner = picture->corner().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(corner.size(), size.boundedTo(QSize(PictureNeeds::kCornerSide, PictureNeeds::kCornerSide)));
+    QVERIFY(largestDifference(corner, plain.copy(corner.rect())) <= tolerance);
+    for (int y = 0; y < corner.height(); y += 37)
+        for (int x = 7; x < corner.width(); x += 131)
+            QVERIFY(qAbs(qAlpha(corner.pixel(x, y)) - qAlpha(plain.pixel(x, y))) <= tolerance);
+
+    // Averaged down, a block far from any line keeps the colour Qt shows there.
+    const QImage stretched = picture->stretchedCopy().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(stretched.width() >= 340 && stretched.height() >= 340);
+    QVERIFY(stretched.width() < size.width());
+    const QImage reference = plain.scaled(stretched.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int close = 0;
+    int looked = 0;
+    for (int y = 5; y < stretched.height(); y += 23)
+        for (int x = 5; x < stretched.width(); x += 23) {
+            ++looked;
+            const QColor ours = stretched.pixelColor(x, y);
+            const QColor qts = reference.pixelColor(x, y);
+            close += near(ours, qts, 12) && qAbs(ours.alpha() - qts.alpha()) <= 12 ? 1 : 0;
+        }
+    // The lines across the picture blur a little differently: nearly every sample agrees.
+    QVERIFY2(close * 10 >= looked * 9, qPrintable(QStringLiteral("%1 of %2").arg(close).arg(looked)));
+}
+
 }  // namespace
 
 class TestPictures : public QObject {
@@ -81,6 +121,12 @@ private slots:
     void longPicturesAreKeptSmall();
     void pngRowsMatchQtsDecode_data();
     void pngRowsMatchQtsDecode();
+    void gifRowsMatchQtsDecode_data();
+    void gifRowsMatchQtsDecode();
+    void gifRowsStopWhenCancelledOrCutShort();
+    void runLengthBmpJumpsAndEndsEarly();
+    void rowScalerTakesPixelsInAnyOrder_data();
+    void rowScalerTakesPixelsInAnyOrder();
 
 private:
     QTemporaryDir m_dir;
@@ -433,65 +479,345 @@ void TestPictures::pngRowsMatchQtsDecode_data()
 {
     QTest::addColumn<QByteArray>("file");  // the file's format
     QTest::addColumn<int>("format");       // the QImage format the file is written from
+    QTest::addColumn<bool>("interlaced");  // a PNG's pixels in seven passes
     QTest::addColumn<int>("tolerance");    // 16-bit samples are cut to 8 bits, not rounded
-    QTest::newRow("PNG, 8-bit RGB") << QByteArray("png") << int(QImage::Format_RGB32) << 0;
-    QTest::newRow("PNG, 8-bit RGBA") << QByteArray("png") << int(QImage::Format_ARGB32) << 0;
-    QTest::newRow("PNG, grey") << QByteArray("png") << int(QImage::Format_Grayscale8) << 0;
-    QTest::newRow("PNG, palette") << QByteArray("png") << int(QImage::Format_Indexed8) << 0;
-    QTest::newRow("PNG, 1-bit") << QByteArray("png") << int(QImage::Format_Mono) << 0;
-    QTest::newRow("PNG, 16-bit RGBA") << QByteArray("png") << int(QImage::Format_RGBA64) << 1;
-    QTest::newRow("PNG, 16-bit grey") << QByteArray("png") << int(QImage::Format_Grayscale16) << 1;
-    QTest::newRow("BMP, 24-bit") << QByteArray("bmp") << int(QImage::Format_RGB32) << 0;
-    QTest::newRow("BMP, 32-bit") << QByteArray("bmp") << int(QImage::Format_ARGB32) << 0;
-    QTest::newRow("BMP, palette") << QByteArray("bmp") << int(QImage::Format_Indexed8) << 0;
-    QTest::newRow("BMP, 1-bit (Qt's reader)") << QByteArray("bmp") << int(QImage::Format_Mono) << 0;
+    QTest::newRow("PNG, 8-bit RGB") << QByteArray("png") << int(QImage::Format_RGB32) << false << 0;
+    QTest::newRow("PNG, 8-bit RGBA") << QByteArray("png") << int(QImage::Format_ARGB32) << false << 0;
+    QTest::newRow("PNG, grey") << QByteArray("png") << int(QImage::Format_Grayscale8) << false << 0;
+    QTest::newRow("PNG, palette") << QByteArray("png") << int(QImage::Format_Indexed8) << false << 0;
+    QTest::newRow("PNG, 1-bit") << QByteArray("png") << int(QImage::Format_Mono) << false << 0;
+    QTest::newRow("PNG, 16-bit RGBA") << QByteArray("png") << int(QImage::Format_RGBA64) << false << 1;
+    QTest::newRow("PNG, 16-bit grey") << QByteArray("png") << int(QImage::Format_Grayscale16) << false << 1;
+    QTest::newRow("interlaced PNG, 8-bit RGB") << QByteArray("png") << int(QImage::Format_RGB32) << true << 0;
+    QTest::newRow("interlaced PNG, 8-bit RGBA") << QByteArray("png") << int(QImage::Format_ARGB32) << true << 0;
+    QTest::newRow("interlaced PNG, grey") << QByteArray("png") << int(QImage::Format_Grayscale8) << true << 0;
+    QTest::newRow("interlaced PNG, palette") << QByteArray("png") << int(QImage::Format_Indexed8) << true << 0;
+    QTest::newRow("interlaced PNG, 16-bit RGBA") << QByteArray("png") << int(QImage::Format_RGBA64) << true << 1;
+    QTest::newRow("interlaced PNG, 16-bit grey") << QByteArray("png") << int(QImage::Format_Grayscale16) << true << 1;
+    QTest::newRow("BMP, 24-bit") << QByteArray("bmp") << int(QImage::Format_RGB32) << false << 0;
+    QTest::newRow("BMP, 32-bit") << QByteArray("bmp") << int(QImage::Format_ARGB32) << false << 0;
+    QTest::newRow("BMP, palette") << QByteArray("bmp") << int(QImage::Format_Indexed8) << false << 0;
+    QTest::newRow("BMP, 1-bit (Qt's reader)") << QByteArray("bmp") << int(QImage::Format_Mono) << false << 0;
+    QTest::newRow("BMP, run-length 8-bit") << QByteArray("rle8") << int(QImage::Format_Indexed8) << false << 0;
+    QTest::newRow("BMP, run-length 4-bit") << QByteArray("rle4") << int(QImage::Format_Indexed8) << false << 0;
 }
 
-// A PNG or BMP read a row at a time shows what Qt's whole decode shows: the natural-size corner
-// pixel for pixel, the stretched copy averaged down to its size, in whatever depth and colour
-// model it was written.
+// A PNG or BMP read a row at a time (an interlaced PNG pass by pass) shows what Qt's whole decode
+// shows: the natural-size corner pixel for pixel, the stretched copy averaged down to its size,
+// in whatever depth and colour model it was written.
 void TestPictures::pngRowsMatchQtsDecode()
 {
     QFETCH(QByteArray, file);
     QFETCH(int, format);
+    QFETCH(bool, interlaced);
     QFETCH(int, tolerance);
     // (Two colours cannot hold the photograph's ramps: dithered, any two filters disagree.)
     QImage source = format == QImage::Format_Mono
                         ? quadrants(1200, 900).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
                         : photoLike(1200, 900).convertToFormat(QImage::Format(format));
-    if (format == QImage::Format_ARGB32 && file == "png") {
+    if (file == "rle4") {
+        // Sixteen colours: the photograph's ramps in bands, its grain and lines between them.
+        QList<QRgb> sixteen;
+        for (int i = 0; i < 16; ++i)
+            sixteen.append(qRgb((i & 3) * 85, (i >> 2) * 85, 128));
+        source = photoLike(1200, 900).convertToFormat(QImage::Format_Indexed8, sixteen, Qt::ThresholdDither);
+    }
+    if ((format == QImage::Format_ARGB32 || format == QImage::Format_RGBA64) && file == "png") {
         QPainter p(&source);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(0, 0, 1200, 100, QColor(0, 0, 255, 128));  // a band half transparent
+        p.fillRect(0, 300, 1200, 40, Qt::transparent);        // and one wholly
     }
-    const QString path = m_dir.filePath(QStringLiteral("rows-%1.%2").arg(format).arg(QLatin1String(file)));
-    QVERIFY(writeFile(path, pictureBytes(source, file)));
-    const QImage plain = QImage(path).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!plain.isNull());
+    const QString path = m_dir.filePath(QStringLiteral("rows-%1-%2-%3.%4")
+                                            .arg(format)
+                                            .arg(interlaced)
+                                            .arg(QLatin1String(file))
+                                            .arg(file.startsWith("rle") ? QLatin1String("bmp") : QLatin1String(file)));
+    const QByteArray bytes = interlaced ? interlacedPngBytes(source) : pictureBytes(source, file);
+    QVERIFY(!bytes.isEmpty());
+    if (file == "png")
+        QCOMPARE(uchar(bytes.at(28)) != 0, interlaced);  // the header's interlace method
+    QVERIFY(writeFile(path, bytes));
+    viewsMatchQtsDecode(path, QSize(1200, 900), tolerance);
+}
 
-    PicturePtr picture = Picture::load(path, nullptr, PictureNeeds::withCorner());
-    QVERIFY(picture);
-    QCOMPARE(picture->size(), QSize(1200, 900));
-    const QImage corner = picture->corner().convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(corner.size(), QSize(PictureNeeds::kCornerSide, PictureNeeds::kCornerSide));
-    QVERIFY(largestDifference(corner, plain.copy(corner.rect())) <= tolerance);
-    for (int y = 0; y < corner.height(); y += 37)
-        QVERIFY(qAbs(qAlpha(corner.pixel(7, y)) - qAlpha(plain.pixel(7, y))) <= tolerance);
+namespace {
 
-    // Averaged down, a block far from any line keeps the colour Qt shows there.
-    const QImage stretched = picture->stretchedCopy().convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(stretched.width() >= 340 && stretched.height() >= 340);
-    QVERIFY(stretched.width() < 1200);
-    const QImage reference = plain.scaled(stretched.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    int close = 0;
-    int looked = 0;
-    for (int y = 5; y < stretched.height(); y += 23)
-        for (int x = 5; x < stretched.width(); x += 23) {
-            ++looked;
-            close += near(stretched.pixelColor(x, y), reference.pixelColor(x, y), 12) ? 1 : 0;
+// Ramps of colour under a few sharp lines in 216 colours (six levels of each primary), with one
+// more, blue, after them: wide bands of one colour, as a GIF of few colours holds them.
+QImage inCubeColours(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, (x + y) * 255 / (width + height)));
+    {
+        QPainter p(&photo);
+        p.setPen(QPen(Qt::black, 3));
+        for (int i = 1; i < 12; ++i)
+            p.drawLine(i * width / 12, 0, width - i * width / 24, height);
+    }
+    QImage image(photo.size(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                table.append(qRgb(r * 51, g * 51, b * 51));
+    table.append(qRgb(0, 0, 255));
+    image.setColorTable(table);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) {
+            const QRgb c = photo.pixel(x, y);
+            const auto level = [](int v) { return (v * 5 + 127) / 255; };
+            image.scanLine(y)[x] = uchar(level(qRed(c)) * 36 + level(qGreen(c)) * 6 + level(qBlue(c)));
         }
-    // The lines across the picture blur a little differently: nearly every sample agrees.
-    QVERIFY2(close * 10 >= looked * 9, qPrintable(QStringLiteral("%1 of %2").arg(close).arg(looked)));
+    return image;
+}
+
+}  // namespace
+
+void TestPictures::gifRowsMatchQtsDecode_data()
+{
+    QTest::addColumn<int>("colours");       // 2: four quadrants in two colours; else ramps in 217
+    QTest::addColumn<bool>("interlaced");
+    QTest::addColumn<int>("transparent");   // the colour made transparent (painted in two bands), or -1
+    QTest::addColumn<QSize>("screen");      // the logical screen (empty: the picture's size)
+    QTest::addColumn<QPoint>("offset");     // where the picture lies on it
+    QTest::addColumn<bool>("localColours");
+    QTest::addColumn<QSize>("shown");       // the size Qt shows
+    QTest::addColumn<bool>("readByRows");   // false: a layout left to Qt's reader
+    const QSize full(1200, 900);
+    const QSize none;
+    const QPoint origin;
+    QTest::newRow("plain") << 217 << false << -1 << none << origin << false << full << true;
+    QTest::newRow("interlaced") << 217 << true << -1 << none << origin << false << full << true;
+    QTest::newRow("transparent") << 217 << false << 216 << none << origin << false << full << true;
+    QTest::newRow("interlaced, transparent") << 217 << true << 216 << none << origin << false << full << true;
+    QTest::newRow("its own colours") << 217 << false << -1 << none << origin << true << full << true;
+    QTest::newRow("two colours") << 2 << false << -1 << none << origin << false << full << true;
+    QTest::newRow("two colours, interlaced") << 2 << true << -1 << none << origin << false << full << true;
+    // A picture smaller than the screen: transparent around it when it has a transparent colour,
+    // else the screen's background colour (the sixth), as Qt shows it.
+    QTest::newRow("at an offset, transparent around") << 217 << false << 216 << QSize(1400, 1000) << QPoint(150, 70)
+                                                      << false << QSize(1400, 1000) << true;
+    QTest::newRow("at an offset, background around") << 217 << false << -1 << QSize(1400, 1000) << QPoint(150, 70)
+                                                     << false << QSize(1400, 1000) << true;
+    QTest::newRow("interlaced at an offset, transparent around") << 217 << true << 216 << QSize(1400, 1000)
+                                                                 << QPoint(150, 70) << false << QSize(1400, 1000) << true;
+    QTest::newRow("running past the screen") << 217 << false << -1 << QSize(1000, 800) << QPoint(100, 50) << false
+                                             << QSize(1000, 800) << true;
+    // Qt takes a screen of no size for one that ends where the picture does.
+    QTest::newRow("a screen of no size") << 217 << false << -1 << QSize(0, 0) << QPoint(20, 10) << false
+                                         << QSize(1220, 910) << false;
+}
+
+// A GIF read a line at a time shows what Qt's whole decode of its first picture shows: the
+// natural-size corner pixel for pixel, the stretched copy averaged down to its size; interlaced
+// or not, transparent or not, placed on a larger screen.
+void TestPictures::gifRowsMatchQtsDecode()
+{
+    QFETCH(int, colours);
+    QFETCH(bool, interlaced);
+    QFETCH(int, transparent);
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, localColours);
+    QFETCH(QSize, shown);
+    QFETCH(bool, readByRows);
+    QImage picture = colours == 2 ? quadrants(1200, 900)
+                                        .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither)
+                                        .convertToFormat(QImage::Format_Indexed8)
+                                  : inCubeColours(1200, 900);
+    if (transparent >= 0)
+        for (int y = 0; y < picture.height(); ++y)
+            if (y < 100 || (y >= 300 && y < 340))
+                std::fill(picture.scanLine(y), picture.scanLine(y) + picture.width(), uchar(transparent));
+    GifLayout layout;
+    layout.screen = screen;
+    layout.offset = offset;
+    layout.interlaced = interlaced;
+    layout.transparent = transparent;
+    layout.localColours = localColours;
+    layout.background = 5;
+    const QByteArray bytes = gifFileBytes(picture, layout);
+    QVERIFY(!bytes.isEmpty());
+    const QString path = m_dir.filePath(QStringLiteral("rows-%1.gif").arg(QTest::currentDataTag()));
+    QVERIFY(writeFile(path, bytes));
+
+    // Read by the game's own reader, not left to Qt's.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    GifRows rows;
+    const GifRowsResult read = readGifRows(fd, QSize(340, 340), QRect(0, 0, 400, 400), nullptr, &rows);
+    ::close(fd);
+    QCOMPARE(read, readByRows ? GifRowsResult::Done : GifRowsResult::Other);
+    if (readByRows) {
+        QCOMPARE(rows.scaled.size(), QSize(340, 340));
+        QCOMPARE(rows.corner.size(), QSize(400, 400));
+    }
+    viewsMatchQtsDecode(path, shown, 0);
+}
+
+// A choice the player has moved on from stops the reading, and everything giflib held is given
+// back (the sanitizer run watches that); a GIF cut short in its picture's data, or bytes that are
+// no GIF, are damaged.
+void TestPictures::gifRowsStopWhenCancelledOrCutShort()
+{
+    GifLayout interlaced;
+    interlaced.interlaced = true;
+    const QByteArray whole = gifFileBytes(inCubeColours(600, 400), interlaced);
+    const auto readFrom = [this](const QByteArray& bytes, const std::atomic<bool>* cancel, GifRows* rows) {
+        const QString path = m_dir.filePath(QStringLiteral("read.gif"));
+        if (!writeFile(path, bytes))
+            return GifRowsResult::Other;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        const GifRowsResult result = readGifRows(fd, QSize(340, 340), QRect(0, 0, 400, 400), cancel, rows);
+        ::close(fd);
+        return result;
+    };
+    std::atomic<bool> cancel{true};
+    GifRows rows;
+    QCOMPARE(readFrom(whole, &cancel, &rows), GifRowsResult::Cancelled);
+    QVERIFY(rows.scaled.isNull() && rows.corner.isNull());
+    cancel = false;
+    QCOMPARE(readFrom(whole, &cancel, &rows), GifRowsResult::Done);
+    QCOMPARE(rows.scaled.size(), QSize(340, 340));
+    QCOMPARE(readFrom(whole.left(whole.size() / 2), nullptr, &rows), GifRowsResult::Damaged);
+    QCOMPARE(readFrom(whole.left(800), nullptr, &rows), GifRowsResult::Damaged);
+    QCOMPARE(readFrom(QByteArray("GIF89a, and then only words"), nullptr, &rows), GifRowsResult::Damaged);
+}
+
+// A run-length BMP's jumps move on within a row and up across rows, and its end may come before
+// its last row: every pixel lands where Qt puts it, and what the data never sets takes the
+// palette's first colour (Qt leaves those pixels as its memory held them). A reading no longer
+// wanted stops.
+void TestPictures::runLengthBmpJumpsAndEndsEarly()
+{
+    const QList<QRgb> colours{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    // The bottom row: five of colour 1, three skipped, four of colour 2 (as a stretch as it
+    // stands), the row ended; then a jump two right and two up, three of colour 3, the end.
+    const QByteArray data = QByteArray::fromHex("0501" "00020300" "000402020202" "0000" "00020202" "0303" "0001");
+    QByteArray bmp(54, '\0');
+    const auto put32 = [&bmp](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(10, 54 + 16);
+    put32(14, 40);
+    put32(18, 20);
+    put32(22, 10);
+    bmp[26] = 1;
+    bmp[28] = 8;
+    put32(30, 1);
+    put32(34, quint32(data.size()));
+    put32(46, 4);
+    for (const QRgb c : colours)
+        bmp += QByteArray::fromHex(QByteArray::number(qBlue(c) << 16 | qGreen(c) << 8 | qRed(c), 16).rightJustified(6, '0')) + '\0';
+    bmp += data;
+    put32(2, quint32(bmp.size()));
+    const QString path = m_dir.filePath(QStringLiteral("jumps.bmp"));
+    QVERIFY(writeFile(path, bmp));
+
+    QImage expected(20, 10, QImage::Format_RGB32);
+    expected.fill(colours[0]);
+    for (int x = 0; x < 5; ++x)
+        expected.setPixel(x, 9, colours[1]);
+    for (int x = 8; x < 12; ++x)
+        expected.setPixel(x, 9, colours[2]);
+    for (int x = 2; x < 5; ++x)
+        expected.setPixel(x, 6, colours[3]);
+
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    std::atomic<bool> cancel{true};
+    BmpRows rows;
+    QCOMPARE(readBmpRows(fd, QSize(20, 10), QRect(0, 0, 20, 10), &cancel, &rows), BmpRowsResult::Cancelled);
+    cancel = false;
+    QCOMPARE(readBmpRows(fd, QSize(20, 10), QRect(0, 0, 20, 10), &cancel, &rows), BmpRowsResult::Done);
+    ::close(fd);
+    QCOMPARE(rows.corner.convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(rows.scaled.convertToFormat(QImage::Format_RGB32), expected);
+    const QImage qts = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(qts.size(), expected.size());
+    for (const QPoint p : {QPoint(0, 9), QPoint(4, 9), QPoint(8, 9), QPoint(11, 9), QPoint(2, 6), QPoint(4, 6)})
+        QCOMPARE(qts.pixel(p), expected.pixel(p));
+}
+
+void TestPictures::rowScalerTakesPixelsInAnyOrder_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("scaledTo");
+    QTest::addColumn<QRect>("corner");
+    QTest::newRow("scaled by uneven steps") << QSize(301, 203) << QSize(97, 61) << QRect(0, 0, 40, 30);
+    QTest::newRow("only the corner") << QSize(64, 50) << QSize() << QRect(3, 5, 40, 30);
+    QTest::newRow("not scaled, smaller than a pass's step") << QSize(5, 3) << QSize(5, 3) << QRect(0, 0, 9, 9);
+    QTest::newRow("a single column") << QSize(1, 77) << QSize(1, 20) << QRect(0, 0, 4, 4);
+}
+
+// The same pixels give the same views whether they come top to bottom or in an interlaced
+// picture's passes (Adam7: every eighth pixel of every eighth row first, and so on), each pass
+// a row of its own pixels only.
+void TestPictures::rowScalerTakesPixelsInAnyOrder()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, scaledTo);
+    QFETCH(QRect, corner);
+    QRandomGenerator random(3);
+    std::vector<uchar> pixels(std::size_t(picture.width()) * std::size_t(picture.height()) * 4);
+    for (uchar& byte : pixels)
+        byte = uchar(random.bounded(256));
+    const auto row = [&](int y) { return pixels.data() + std::size_t(y) * std::size_t(picture.width()) * 4; };
+
+    RowScaler inOrder;
+    QVERIFY(inOrder.start(picture, scaledTo, corner, true));
+    for (int y = 0; y <= inOrder.lastRowNeeded(); ++y)
+        inOrder.addRow(y, row(y));
+    inOrder.finish();
+
+    RowScaler byPasses;
+    QVERIFY(byPasses.start(picture, scaledTo, corner, true, RowScaler::Order::Any));
+    const int startRow[] = {0, 0, 4, 0, 2, 0, 1};
+    const int startColumn[] = {0, 4, 0, 2, 0, 1, 0};
+    const int rowStep[] = {8, 8, 8, 4, 4, 2, 2};
+    const int columnStep[] = {8, 8, 4, 4, 2, 2, 1};
+    std::vector<uchar> pass;
+    for (int p = 0; p < 7; ++p)
+        for (int y = startRow[p]; y < picture.height(); y += rowStep[p]) {
+            pass.clear();
+            for (int x = startColumn[p]; x < picture.width(); x += columnStep[p])
+                pass.insert(pass.end(), row(y) + 4 * x, row(y) + 4 * x + 4);
+            if (!pass.empty())
+                byPasses.addPixels(y, startColumn[p], columnStep[p], int(pass.size() / 4), pass.data());
+        }
+    byPasses.finish();
+
+    QCOMPARE(byPasses.scaled, inOrder.scaled);
+    QCOMPARE(byPasses.corner, inOrder.corner);
+    QCOMPARE(inOrder.scaled.size(), scaledTo.isEmpty() ? QSize(0, 0) : scaledTo.boundedTo(picture));
+    QCOMPARE(inOrder.corner.size(), corner.intersected(QRect(QPoint(0, 0), picture)).size());
+    if (!corner.isEmpty()) {
+        const uchar* px = row(corner.top()) + 4 * corner.left();
+        QCOMPARE(inOrder.corner.pixel(0, 0), qRgba(px[0], px[1], px[2], px[3]));
+    }
+    if (!scaledTo.isEmpty()) {
+        // The first pixel of the scaled copy: the alpha-weighted average of the block it covers.
+        const int across = (picture.width() + scaledTo.width() - 1) / scaledTo.width();
+        const int down = (picture.height() + scaledTo.height() - 1) / scaledTo.height();
+        quint64 red = 0;
+        quint64 alpha = 0;
+        int n = 0;
+        for (int y = 0; y < picture.height() && int(qint64(y) * scaledTo.height() / picture.height()) == 0 && y < down; ++y)
+            for (int x = 0; x < picture.width() && int(qint64(x) * scaledTo.width() / picture.width()) == 0 && x < across; ++x) {
+                red += quint64(row(y)[4 * x]) * row(y)[4 * x + 3];
+                alpha += row(y)[4 * x + 3];
+                ++n;
+            }
+        const QRgb first = inOrder.scaled.pixel(0, 0);
+        QVERIFY(qAbs(qAlpha(first) - int((alpha + n / 2) / n)) <= 1);
+        QVERIFY(qAbs(qRed(first) - int(red / 255 / n)) <= 1 + qRed(first) / 100);
+    }
 }
 
 QTEST_MAIN(TestPictures)

@@ -296,20 +296,19 @@ void TestPictureService::refusalSaysWhy_data()
     const QString notShown = QStringLiteral("\"%1\" is not a picture the game can show.");
     QTest::newRow("a FIFO") << QByteArray("pipe.jpg") << "fifo" << QByteArray() << "\"%1\" is not a picture file.";
     QTest::newRow("a folder") << QByteArray("folder.png") << "folder" << QByteArray() << "\"%1\" is not a picture file.";
-    // Interlaced, Qt's reader decodes it whole: 8 bytes a pixel, and as many again for its scaling.
-    QTest::newRow("16-bit PNG too large by pixels") << QByteArray("deep.png") << "file"
+    // Interlaced, it is read pass by pass within its memory (Qt's reader would decode it whole, 8
+    // bytes a pixel and as many again for its scaling: 550 MB): only its missing pixels are wrong.
+    QTest::newRow("16-bit interlaced PNG read by passes, cut short") << QByteArray("deep.png") << "file"
                                                     << sixteenBitPngAnnouncing(6000, 6000, true)
-                                                    << "The picture \"%1\" is too large to open: its 6000 x 6000 "
-                                                       "pixels are stored in a way that needs 550 MB to decode, and "
-                                                       "the game allows 256 MB.";
+                                                    << "The picture \"%1\" is damaged and cannot be shown.";
     QTest::newRow("16-bit PNG past the pixels allowed") << QByteArray("wide.png") << "file"
                                                         << sixteenBitPngAnnouncing(20000, 20000, false)
                                                         << "The picture \"%1\" is too large (20000 x 20000 pixels).";
     // Qt's reader refuses a BMP past 16384 pixels a side as no BMP at all: its header says why.
     QTest::newRow("BMP too large by pixels") << QByteArray("wide.bmp") << "file" << bmpAnnouncing(20000, 20000)
                                              << "The picture \"%1\" is too large (20000 x 20000 pixels).";
-    // Run-length coded, Qt's reader decodes it whole: too large to decode, whatever else is wrong.
-    QTest::newRow("BMP too large to decode") << QByteArray("deep.bmp") << "file" << bmpAnnouncing(12000, 12000, 8, 1)
+    // Of 16 bits a pixel, Qt's reader decodes it whole: too large to decode, whatever else is wrong.
+    QTest::newRow("BMP too large to decode") << QByteArray("deep.bmp") << "file" << bmpAnnouncing(12000, 12000, 16, 0)
                                              << "The picture \"%1\" is too large to open: its 12000 x 12000 "
                                                 "pixels are stored in a way that needs 550 MB to decode, and "
                                                 "the game allows 256 MB.";

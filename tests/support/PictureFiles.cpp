@@ -5,12 +5,16 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
+#include <QSysInfo>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
+#include <gif_lib.h>
 #include <jpeglib.h>
+#include <png.h>
 
 namespace tobble::testing {
 
@@ -95,16 +99,227 @@ QByteArray gifBytes(const QImage& source)
     return out;
 }
 
+// A run-length coded BMP of the image (Format_Indexed8, at most 2^bits colours) at 8 bits (RLE8)
+// or 4 (RLE4): runs of one index where two or more pixels repeat, stretches of indices as they
+// stand between them, each row ended, rows bottom to top.
+QByteArray runLengthBmpBytes(const QImage& image, int bits)
+{
+    const bool four = bits == 4;
+    QByteArray data;
+    const auto put = [&data](int byte) { data.append(char(byte)); };
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const uchar* row = image.constScanLine(y);
+        const int width = image.width();
+        int x = 0;
+        while (x < width) {
+            int run = 1;
+            while (x + run < width && run < 255 && row[x + run] == row[x])
+                ++run;
+            if (run >= 2 || width - x < 3) {
+                put(run);
+                put(four ? (row[x] << 4) | row[x] : row[x]);
+                x += run;
+                continue;
+            }
+            // A stretch up to the next repeat, at least three long.
+            int length = 3;
+            while (x + length < width && length < 255 && !(x + length + 1 < width && row[x + length] == row[x + length + 1]))
+                ++length;
+            put(0);
+            put(length);
+            for (int i = 0; i < length; i += four ? 2 : 1)
+                put(four ? (row[x + i] << 4) | (i + 1 < length ? row[x + i + 1] : 0) : row[x + i]);
+            if ((four ? (length + 1) / 2 : length) % 2)
+                put(0);
+            x += length;
+        }
+        put(0);
+        put(0);  // the end of the row
+    }
+    put(0);
+    put(1);  // the end of the picture
+    const QList<QRgb> colours = image.colorTable();
+    QByteArray bmp(54, '\0');
+    const auto put32 = [&bmp](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = char(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(10, quint32(54 + 4 * colours.size()));
+    put32(14, 40);
+    put32(18, quint32(image.width()));
+    put32(22, quint32(image.height()));
+    bmp[26] = 1;
+    bmp[28] = char(bits);
+    put32(30, four ? 2 : 1);
+    put32(34, quint32(data.size()));
+    put32(46, quint32(colours.size()));
+    for (const QRgb c : colours) {
+        bmp.append(char(qBlue(c)));
+        bmp.append(char(qGreen(c)));
+        bmp.append(char(qRed(c)));
+        bmp.append('\0');
+    }
+    bmp += data;
+    put32(2, quint32(bmp.size()));
+    return bmp;
+}
+
 }  // namespace
 
 QByteArray pictureBytes(const QImage& image, const QByteArray& format)
 {
     if (format == "gif")
         return gifBytes(image);
+    if (format == "rle8" || format == "rle4")
+        return runLengthBmpBytes(image.convertToFormat(QImage::Format_Indexed8), format == "rle4" ? 4 : 8);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, format).write(image);
+    return bytes;
+}
+
+namespace {
+void appendPng(png_structp png, png_bytep data, png_size_t length)
+{
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
+}
+void flushNothing(png_structp) {}
+
+// `image` in the layout libpng takes for `colourType` and `depth`, written interlaced.
+QByteArray writeInterlacedPng(const QImage& image, const int colourType, const int depth)
+{
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_color> palette;
+    std::vector<png_byte> alphas;
+    std::vector<png_bytep> rows(std::size_t(image.height()));
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return QByteArray();
+    }
+    png_set_write_fn(png, &bytes, appendPng, flushNothing);
+    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), depth, colourType,
+                 PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+        for (const QRgb colour : image.colorTable()) {
+            palette.push_back({png_byte(qRed(colour)), png_byte(qGreen(colour)), png_byte(qBlue(colour))});
+            alphas.push_back(png_byte(qAlpha(colour)));
+        }
+        png_set_PLTE(png, info, palette.data(), int(palette.size()));
+        if (std::any_of(alphas.begin(), alphas.end(), [](png_byte a) { return a != 255; }))
+            png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
+    }
+    png_write_info(png, info);
+    if (depth == 16 && QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+        png_set_swap(png);  // libpng takes 16-bit samples most significant byte first
+    png_set_interlace_handling(png);
+    for (int y = 0; y < image.height(); ++y)
+        rows[std::size_t(y)] = const_cast<png_bytep>(image.constScanLine(y));
+    png_write_image(png, rows.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+}  // namespace
+
+QByteArray interlacedPngBytes(const QImage& source)
+{
+    int colourType = 0;
+    int depth = 8;
+    QImage image;
+    switch (source.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_RGB888:
+        colourType = PNG_COLOR_TYPE_RGB;
+        image = source.convertToFormat(QImage::Format_RGB888);
+        break;
+    case QImage::Format_ARGB32:
+        colourType = PNG_COLOR_TYPE_RGB_ALPHA;
+        image = source.convertToFormat(QImage::Format_RGBA8888);
+        break;
+    case QImage::Format_RGBA64:
+        colourType = PNG_COLOR_TYPE_RGB_ALPHA;
+        depth = 16;
+        image = source;
+        break;
+    case QImage::Format_Mono:  // its bits in the order PNG packs them, the first pixel highest
+        colourType = PNG_COLOR_TYPE_GRAY;
+        depth = 1;
+        image = source.colorTable().value(0) == qRgb(0, 0, 0) ? source : QImage();
+        break;
+    case QImage::Format_Grayscale8:
+        colourType = PNG_COLOR_TYPE_GRAY;
+        image = source;
+        break;
+    case QImage::Format_Grayscale16:
+        colourType = PNG_COLOR_TYPE_GRAY;
+        depth = 16;
+        image = source;
+        break;
+    case QImage::Format_Indexed8:
+        colourType = PNG_COLOR_TYPE_PALETTE;
+        image = source;
+        break;
+    default:
+        return QByteArray();
+    }
+    return image.isNull() ? QByteArray() : writeInterlacedPng(image, colourType, depth);
+}
+
+namespace {
+int appendGif(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+    return length;
+}
+}  // namespace
+
+QByteArray gifFileBytes(const QImage& source, const GifLayout& layout)
+{
+    const QImage picture = source.convertToFormat(QImage::Format_Indexed8);
+    QList<QRgb> colours = picture.colorTable();
+    int bits = 1;
+    while ((1 << bits) < colours.size())
+        ++bits;
+    colours.resize(1 << bits, qRgb(0, 0, 0));
+    std::vector<GifColorType> table;
+    for (const QRgb colour : colours)
+        table.push_back({GifByteType(qRed(colour)), GifByteType(qGreen(colour)), GifByteType(qBlue(colour))});
+    QByteArray bytes;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&bytes, appendGif, &error);
+    if (!gif)
+        return QByteArray();
+    ColorMapObject* map = GifMakeMapObject(1 << bits, table.data());
+    const QSize screen = layout.screen.isValid() ? layout.screen : picture.size();
+    bool ok = map != nullptr;
+    EGifSetGifVersion(gif, true);
+    ok = ok && EGifPutScreenDesc(gif, screen.width(), screen.height(), 8, layout.background,
+                                 layout.localColours ? nullptr : map) == GIF_OK;
+    if (ok && layout.transparent >= 0) {
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSAL_UNSPECIFIED;
+        control.TransparentColor = layout.transparent;
+        GifByteType extension[4];
+        const size_t length = EGifGCBToExtension(&control, extension);
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension) == GIF_OK;
+    }
+    ok = ok && EGifPutImageDesc(gif, layout.offset.x(), layout.offset.y(), picture.width(), picture.height(),
+                                layout.interlaced, layout.localColours ? map : nullptr) == GIF_OK;
+    // An interlaced GIF stores every eighth row from the first, every eighth from the fifth,
+    // every fourth from the third, then every other from the second.
+    const int starts[] = {0, 4, 2, 1};
+    const int steps[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < (layout.interlaced ? 4 : 1) && ok; ++pass)
+        for (int y = layout.interlaced ? starts[pass] : 0; y < picture.height() && ok; y += layout.interlaced ? steps[pass] : 1)
+            ok = EGifPutLine(gif, const_cast<GifPixelType*>(picture.constScanLine(y)), picture.width()) == GIF_OK;
+    GifFreeMapObject(map);
+    if (EGifCloseFile(gif, &error) != GIF_OK || !ok)
+        return QByteArray();
     return bytes;
 }
 
@@ -275,17 +490,20 @@ QList<HostileSeed> writeHostileSeeds(const QString& folder)
     put(QStringLiteral("png-named.jpg"), png, QString());
     put(QStringLiteral("progressive-fine.jpg"), progressive, QString());
     // A PNG of 10000 x 8000: read a row at a time it costs a few rows, and is shown; interlaced,
-    // Qt's reader would decode it whole, in more memory than the game allows (10000 x 8000 x 4
-    // bytes), and it is refused.
+    // read pass by pass, a few rows and the sums of its stretched copy (Qt's reader would decode
+    // it whole, in more memory than the game allows: 10000 x 8000 x 4 bytes). The same rows under
+    // a header that says they are interlaced are too few for seven passes: damaged.
     {
         QImage wide(10000, 8000, QImage::Format_Mono);
+        wide.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
         wide.fill(0);
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         wide.save(&buffer, "PNG");
         put(QStringLiteral("huge-png.jpg"), bytes, QString());
-        put(QStringLiteral("huge-interlaced-png.jpg"), withPngHeader(bytes, 10000, 8000, true), QStringLiteral("too large"));
+        put(QStringLiteral("huge-interlaced-png.jpg"), interlacedPngBytes(wide), QString());
+        put(QStringLiteral("huge-png-said-interlaced.jpg"), withPngHeader(bytes, 10000, 8000, true), QStringLiteral("damaged"));
     }
     // Larger than any picture the game opens: a sparse file, so it costs no disk.
     {

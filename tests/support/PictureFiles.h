@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 namespace tobble::testing {
@@ -12,11 +14,29 @@ namespace tobble::testing {
 // A JPEG of the image, as bytes; progressive when asked.
 QByteArray jpegBytes(const QImage& image, int quality = 95, bool progressive = false);
 // The image as a file of `format` would hold it: "png", "bmp", "jpeg" by Qt's writers, "gif" (which
-// Qt does not write) by the test's own encoder, for images of at most 256 colours.
+// Qt does not write) by the test's own encoder, for images of at most 256 colours; "rle8" and
+// "rle4", run-length coded BMPs (which Qt does not write either), for images of at most 256 and 16.
 QByteArray pictureBytes(const QImage& image, const QByteArray& format);
 // A GIF's first picture whole, but the file cut before its trailer: the data of the picture shown
 // is all there.
 QByteArray withoutGifTrailer(const QByteArray& gif);
+// The image as an interlaced PNG (Adam7), written by libpng in the image's own depth and colour
+// model: 8-bit RGB (Format_RGB32, Format_RGB888), 8-bit RGBA (Format_ARGB32), 16-bit RGBA
+// (Format_RGBA64), grey of 1 (Format_Mono, black and white), 8 or 16 bits (Format_Grayscale8,
+// Format_Grayscale16), a palette (Format_Indexed8, its transparent colours in a tRNS chunk).
+// Empty for any other format.
+QByteArray interlacedPngBytes(const QImage& image);
+// How a GIF written by gifFileBytes lays its one picture out.
+struct GifLayout {
+    QSize screen;               // the logical screen; invalid for the picture's own size
+    QPoint offset;              // where the picture lies on the screen
+    bool interlaced = false;    // its rows in the four passes of an interlaced GIF
+    int transparent = -1;       // the colour a graphic control extension makes transparent, or none
+    bool localColours = false;  // its colours in a table of its own rather than the screen's
+    int background = 0;         // the screen's background colour
+};
+// A GIF of `picture` (Format_Indexed8, at most 256 colours) written by giflib as `layout` says.
+QByteArray gifFileBytes(const QImage& picture, const GifLayout& layout = {});
 // A WebP of one white pixel (lossless), for the plug-in that reads WebP, where there is one.
 QByteArray webpBytes();
 // A colour JPEG written with libjpeg, its luminance sampled `lumaH` x `lumaV` times as finely as
