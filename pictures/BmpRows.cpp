@@ -17,16 +17,7 @@ namespace {
 
 bool readAt(int fd, qint64 at, void* into, std::size_t length)
 {
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t n = ::pread(fd, static_cast<char*>(into) + got, length - got, off_t(at + qint64(got)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        got += std::size_t(n);
-    }
-    return true;
+    return readFileAt(fd, into, length, off_t(at)) == ssize_t(length);
 }
 
 // What the headers say: where the rows are, how they are stored, the palette.
@@ -92,10 +83,7 @@ public:
     bool next(uchar* byte)
     {
         if (m_pos == m_length) {
-            ssize_t n = 0;
-            do
-                n = ::pread(m_fd, m_block.data(), m_block.size(), off_t(m_at));
-            while (n < 0 && errno == EINTR);
+            const ssize_t n = readFileAt(m_fd, m_block.data(), m_block.size(), off_t(m_at));
             if (n <= 0)
                 return false;
             m_at += n;
@@ -118,7 +106,7 @@ private:
 // one index (two alternating, at 4 bits), stretches of indices as they stand, jumps ahead; a row
 // is given as soon as the data leaves it. What the data never sets (skipped by a jump, or after
 // its end) takes the palette's first colour; a run that would go past the row's end is cut there.
-BmpRowsResult readRunLength(int fd, const BmpLayout& layout, RowScaler& views, const std::atomic<bool>* cancel)
+RowsRead readRunLength(int fd, const BmpLayout& layout, RowScaler& views, const std::atomic<bool>* cancel)
 {
     const int width = layout.width;
     const int height = layout.height;
@@ -146,7 +134,7 @@ BmpRowsResult readRunLength(int fd, const BmpLayout& layout, RowScaler& views, c
     uchar b = 0;
     while (row < height) {
         if (cancel && cancel->load(std::memory_order_relaxed))
-            return BmpRowsResult::Cancelled;
+            return RowsRead::Cancelled;
         if (!data.next(&b))
             break;
         if (b != 0) {  // a run of `b` pixels
@@ -174,7 +162,7 @@ BmpRowsResult readRunLength(int fd, const BmpLayout& layout, RowScaler& views, c
             uchar packed = 0;
             for (int i = 0; i < b; ++i) {
                 if ((!four || i % 2 == 0) && !data.next(&packed))
-                    return BmpRowsResult::Damaged;
+                    return RowsRead::Damaged;
                 if (x < width)
                     indices[std::size_t(x++)] = four ? uchar(i % 2 ? packed & 0x0F : packed >> 4) : packed;
             }
@@ -183,7 +171,7 @@ BmpRowsResult readRunLength(int fd, const BmpLayout& layout, RowScaler& views, c
         }
     }
     advance(height);
-    return BmpRowsResult::Done;
+    return RowsRead::Done;
 }
 
 }  // namespace
@@ -194,23 +182,23 @@ bool bmpReadByRows(int fd)
     return readLayout(fd, &layout);
 }
 
-BmpRowsResult readBmpRows(int fd, QSize scaledTo, QRect corner, const std::atomic<bool>* cancel, BmpRows* out)
+RowsRead readBmpRows(int fd, QSize scaledTo, QRect corner, const std::atomic<bool>* cancel, PictureRows* out)
 {
     BmpLayout layout;
     if (!readLayout(fd, &layout))
-        return BmpRowsResult::Other;
+        return RowsRead::Other;
     RowScaler views;
     if (!views.start(QSize(layout.width, layout.height), scaledTo, corner, false,
                      layout.runLength ? RowScaler::Order::Any : RowScaler::Order::TopToBottom))
-        return BmpRowsResult::Damaged;
+        return RowsRead::Damaged;
     if (layout.runLength) {
-        const BmpRowsResult read = readRunLength(fd, layout, views, cancel);
-        if (read != BmpRowsResult::Done)
+        const RowsRead read = readRunLength(fd, layout, views, cancel);
+        if (read != RowsRead::Done)
             return read;
         views.finish();
         out->scaled = views.scaled;
         out->corner = views.corner;
-        return BmpRowsResult::Done;
+        return RowsRead::Done;
     }
     const qint64 stride = layout.stride();
     std::vector<uchar> stored(static_cast<std::size_t>(stride));
@@ -218,11 +206,11 @@ BmpRowsResult readBmpRows(int fd, QSize scaledTo, QRect corner, const std::atomi
     const int last = views.lastRowNeeded();
     for (int y = 0; y <= last; ++y) {
         if (cancel && cancel->load(std::memory_order_relaxed))
-            return BmpRowsResult::Cancelled;
+            return RowsRead::Cancelled;
         // Rows are stored bottom to top unless the height says otherwise.
         const qint64 row = layout.topDown ? y : layout.height - 1 - y;
         if (!readAt(fd, layout.dataStart + row * stride, stored.data(), stored.size()))
-            return BmpRowsResult::Damaged;
+            return RowsRead::Damaged;
         uchar* to = rgba.data();
         for (int x = 0; x < layout.width; ++x, to += 4) {
             if (layout.bits == 8) {
@@ -243,7 +231,7 @@ BmpRowsResult readBmpRows(int fd, QSize scaledTo, QRect corner, const std::atomi
     views.finish();
     out->scaled = views.scaled;
     out->corner = views.corner;
-    return BmpRowsResult::Done;
+    return RowsRead::Done;
 }
 
 }  // namespace tobble

@@ -1,19 +1,14 @@
 // A BMP read a row at a time: the whole picture at the size it is shown, and its top-left corner.
 #pragma once
 
+#include "pictures/RowScaler.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <atomic>
 
 namespace tobble {
-
-struct BmpRows {
-    QImage scaled;  // the whole picture averaged down to the size asked for; null when none was asked for
-    QImage corner;  // the top-left region asked for, at natural size; null when none was asked for
-};
-
-enum class BmpRowsResult { Done, Other, Damaged, Cancelled };
 
 // Whether the BMP in the opened descriptor `fd` is one this reader takes: uncompressed, of 8
 // (with a palette), 24 or 32 bits a pixel, or run-length coded (RLE8, RLE4: its rows come bottom
@@ -23,6 +18,6 @@ bool bmpReadByRows(int fd);
 
 // Reads such a BMP from `fd` (without moving its offset). An empty `scaledTo` or `corner` asks
 // for nothing of that view.
-BmpRowsResult readBmpRows(int fd, QSize scaledTo, QRect corner, const std::atomic<bool>* cancel, BmpRows* out);
+RowsRead readBmpRows(int fd, QSize scaledTo, QRect corner, const std::atomic<bool>* cancel, PictureRows* out);
 
 }  // namespace tobble

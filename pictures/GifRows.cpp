@@ -29,17 +29,9 @@ int readFromFile(GifFileType* gif, GifByteType* data, int length)
         source->stopped = true;
         return 0;  // giflib takes a short read as an error and gives up
     }
-    int got = 0;
-    while (got < length) {
-        const ssize_t n = ::pread(source->fd, data + got, std::size_t(length - got), source->offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += int(n);
-        source->offset += n;
-    }
-    return got;
+    const ssize_t got = std::max<ssize_t>(0, readFileAt(source->fd, data, std::size_t(std::max(0, length)), source->offset));
+    source->offset += got;
+    return int(got);  // short at the file's end: giflib takes that as an error
 }
 
 // The opened GIF, closed (and everything giflib holds given back) however the reading ends.
@@ -81,12 +73,12 @@ void putRgba(uchar* to, QRgb c)
 
 }  // namespace
 
-GifRowsResult readGifRows(int fd, QSize scaledTo, QRect corner, const std::atomic<bool>* cancel, GifRows* out)
+RowsRead readGifRows(int fd, QSize scaledTo, QRect corner, const std::atomic<bool>* cancel, PictureRows* out)
 {
     Source source;
     source.fd = fd;
     source.cancel = cancel;
-    const auto failed = [&source] { return source.stopped ? GifRowsResult::Cancelled : GifRowsResult::Damaged; };
+    const auto failed = [&source] { return source.stopped ? RowsRead::Cancelled : RowsRead::Damaged; };
     int error = 0;
     OpenGif open;
     open.gif = DGifOpen(&source, readFromFile, &error);
@@ -126,7 +118,7 @@ GifRowsResult readGifRows(int fd, QSize scaledTo, QRect corner, const std::atomi
     if (screen.isEmpty() || screen.width() / 10 > std::max(frame.Width, 200)
         || screen.height() / 10 > std::max(frame.Height, 200) || frame.Width <= 0 || frame.Height <= 0 || !colours
         || (frame.Interlace && (frame.Left + frame.Width > screen.width() || frame.Top + frame.Height > screen.height())))
-        return GifRowsResult::Other;
+        return RowsRead::Other;
 
     // Each colour as Qt's reader shows it: one past the table transparent white, the transparent
     // one with its colour kept; a picture without a transparent colour opaque throughout.
@@ -152,7 +144,7 @@ GifRowsResult readGifRows(int fd, QSize scaledTo, QRect corner, const std::atomi
 
     RowScaler views;
     if (!views.start(screen, scaledTo, corner, alpha, frame.Interlace ? RowScaler::Order::Any : RowScaler::Order::TopToBottom))
-        return GifRowsResult::Damaged;
+        return RowsRead::Damaged;
     std::vector<uchar> empty(std::size_t(screen.width()) * 4);
     for (int x = 0; x < screen.width(); ++x)
         putRgba(empty.data() + 4 * x, background);
@@ -172,7 +164,7 @@ GifRowsResult readGifRows(int fd, QSize scaledTo, QRect corner, const std::atomi
                 views.addRow(y, empty.data());
         for (int stored = 0; stored < frame.Height; ++stored) {
             if (stopped())
-                return GifRowsResult::Cancelled;
+                return RowsRead::Cancelled;
             if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR)
                 return failed();
             addLine(frame.Top + interlacedRow(stored, frame.Height));
@@ -185,7 +177,7 @@ GifRowsResult readGifRows(int fd, QSize scaledTo, QRect corner, const std::atomi
                 continue;
             }
             if (stopped())
-                return GifRowsResult::Cancelled;
+                return RowsRead::Cancelled;
             if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR)
                 return failed();
             addLine(y);
@@ -194,7 +186,7 @@ GifRowsResult readGifRows(int fd, QSize scaledTo, QRect corner, const std::atomi
     views.finish();
     out->scaled = views.scaled;
     out->corner = views.corner;
-    return GifRowsResult::Done;
+    return RowsRead::Done;
 }
 
 }  // namespace tobble

@@ -705,44 +705,22 @@ struct PictureDecoding {
                 return false;
             const QSize target = picture->m_stretched.isNull() ? rowsTarget() : QSize();
             const QRect clip = wantCorner ? cornerClip() : QRect();
-            enum class Rows { Done, Other, Damaged, Cancelled } read = Rows::Other;
-            QImage scaledRows;
-            QImage cornerRows;
-            if (format == "png") {
-                PngRows rows;
-                const PngRowsResult r = readPngRows(fd, target, clip, cancel, &rows);
-                read = r == PngRowsResult::Done ? Rows::Done : r == PngRowsResult::Cancelled ? Rows::Cancelled : Rows::Damaged;
-                scaledRows = rows.scaled;
-                cornerRows = rows.corner;
-            } else if (format == "gif") {
-                GifRows rows;
-                const GifRowsResult r = readGifRows(fd, target, clip, cancel, &rows);
-                read = r == GifRowsResult::Done ? Rows::Done : r == GifRowsResult::Cancelled ? Rows::Cancelled
-                       : r == GifRowsResult::Damaged                                           ? Rows::Damaged
-                                                                                               : Rows::Other;
-                scaledRows = rows.scaled;
-                cornerRows = rows.corner;
-            } else {
-                BmpRows rows;
-                const BmpRowsResult r = readBmpRows(fd, target, clip, cancel, &rows);
-                read = r == BmpRowsResult::Done ? Rows::Done : r == BmpRowsResult::Cancelled ? Rows::Cancelled
-                       : r == BmpRowsResult::Damaged                                           ? Rows::Damaged
-                                                                                               : Rows::Other;
-                scaledRows = rows.scaled;
-                cornerRows = rows.corner;
-            }
+            PictureRows rows;
+            const RowsRead read = format == "png"   ? readPngRows(fd, target, clip, cancel, &rows)
+                                  : format == "gif" ? readGifRows(fd, target, clip, cancel, &rows)
+                                                    : readBmpRows(fd, target, clip, cancel, &rows);
             switch (read) {
-            case Rows::Done:
-                if (!scaledRows.isNull())
-                    picture->m_stretched = keptForStretching(shownFromStored(scaledRows, transform), needs.stretch);
+            case RowsRead::Done:
+                if (!rows.scaled.isNull())
+                    picture->m_stretched = keptForStretching(shownFromStored(rows.scaled, transform), needs.stretch);
                 if (wantCorner)
-                    picture->m_corner = shownFromStored(cornerRows, transform);
+                    picture->m_corner = shownFromStored(rows.corner, transform);
                 break;
-            case Rows::Cancelled:
+            case RowsRead::Cancelled:
                 return fail(PictureProblem::Cancelled, QString());
-            case Rows::Damaged:
+            case RowsRead::Damaged:
                 return fail(PictureProblem::Damaged, damaged);
-            case Rows::Other:
+            case RowsRead::Other:
                 break;  // decoded below, by Qt's reader
             }
         }

@@ -33,16 +33,10 @@ void readFromFile(png_structp png, png_bytep data, png_size_t length)
     auto* source = static_cast<Source*>(png_get_io_ptr(png));
     if (source->cancelled())
         png_error(png, "stopped");
-    png_size_t got = 0;
-    while (got < length) {
-        const ssize_t n = ::pread(source->fd, data + got, length - got, source->offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            png_error(png, "the file ends early");
-        got += png_size_t(n);
-        source->offset += n;
-    }
+    const ssize_t got = readFileAt(source->fd, data, length, source->offset);
+    if (got < 0 || png_size_t(got) != length)
+        png_error(png, "the file ends early");
+    source->offset += got;
 }
 
 [[noreturn]] void jumpBack(png_structp png, png_const_charp)
@@ -71,16 +65,16 @@ struct Reading {
 
 // The part that libpng may jump out of: nothing alive across a call that can fail owns anything
 // that needs destroying; all of it lives in `r`.
-PngRowsResult readWithLibpng(Reading& r, Source& source, QSize scaledTo, QRect corner)
+RowsRead readWithLibpng(Reading& r, Source& source, QSize scaledTo, QRect corner)
 {
     r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpBack, ignoreWarning);
     if (!r.png)
-        return PngRowsResult::Damaged;
+        return RowsRead::Damaged;
     r.info = png_create_info_struct(r.png);
     if (!r.info)
-        return PngRowsResult::Damaged;
+        return RowsRead::Damaged;
     if (setjmp(png_jmpbuf(r.png)))
-        return source.stopped ? PngRowsResult::Cancelled : PngRowsResult::Damaged;
+        return source.stopped ? RowsRead::Cancelled : RowsRead::Damaged;
     png_set_read_fn(r.png, &source, readFromFile);
     png_read_info(r.png, r.info);
     const bool interlaced = png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE;
@@ -99,11 +93,11 @@ PngRowsResult readWithLibpng(Reading& r, Source& source, QSize scaledTo, QRect c
     png_set_filler(r.png, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(r.png, r.info);
     if (png_get_rowbytes(r.png, r.info) != png_size_t(width) * 4 || width <= 0 || height <= 0)
-        return PngRowsResult::Damaged;
+        return RowsRead::Damaged;
     r.row.resize(std::size_t(width) * 4);
     if (!r.views.start(QSize(width, height), scaledTo, corner, alpha,
                        interlaced ? RowScaler::Order::Any : RowScaler::Order::TopToBottom))
-        return PngRowsResult::Damaged;
+        return RowsRead::Damaged;
     if (interlaced) {
         for (int pass = 0; pass < 7; ++pass) {
             const int columns = int(PNG_PASS_COLS(png_uint_32(width), pass));
@@ -112,7 +106,7 @@ PngRowsResult readWithLibpng(Reading& r, Source& source, QSize scaledTo, QRect c
                 continue;  // libpng skips a pass that holds no pixel
             for (int row = 0; row < rows; ++row) {
                 if (source.cancelled())
-                    return PngRowsResult::Cancelled;
+                    return RowsRead::Cancelled;
                 png_read_row(r.png, r.row.data(), nullptr);
                 r.views.addPixels(int(PNG_ROW_FROM_PASS_ROW(png_uint_32(row), pass)), int(PNG_PASS_START_COL(pass)),
                                   1 << PNG_PASS_COL_SHIFT(pass), columns, r.row.data());
@@ -122,29 +116,29 @@ PngRowsResult readWithLibpng(Reading& r, Source& source, QSize scaledTo, QRect c
         const int last = r.views.lastRowNeeded();
         for (int y = 0; y <= last; ++y) {
             if (source.cancelled())
-                return PngRowsResult::Cancelled;
+                return RowsRead::Cancelled;
             png_read_row(r.png, r.row.data(), nullptr);
             r.views.addRow(y, r.row.data());
         }
     }
     r.views.finish();
-    return PngRowsResult::Done;
+    return RowsRead::Done;
 }
 
 }  // namespace
 
-PngRowsResult readPngRows(int fd, QSize scaledTo, QRect corner, const std::atomic<bool>* cancel, PngRows* out)
+RowsRead readPngRows(int fd, QSize scaledTo, QRect corner, const std::atomic<bool>* cancel, PictureRows* out)
 {
     Reading reading;
     Source source;
     source.fd = fd;
     source.cancel = cancel;
-    const PngRowsResult result = readWithLibpng(reading, source, scaledTo, corner);
-    if (result != PngRowsResult::Done)
+    const RowsRead result = readWithLibpng(reading, source, scaledTo, corner);
+    if (result != RowsRead::Done)
         return result;
     out->scaled = reading.views.scaled;
     out->corner = reading.views.corner;
-    return PngRowsResult::Done;
+    return RowsRead::Done;
 }
 
 }  // namespace tobble

@@ -6,10 +6,41 @@
 #include <QRect>
 #include <QSize>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
+#include <sys/types.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tobble {
+
+// What a reader that takes a picture a row at a time gives: the whole picture averaged down to the
+// size asked for and the top-left region asked for at natural size (each null when not asked for).
+struct PictureRows {
+    QImage scaled;
+    QImage corner;
+};
+
+// How such a reading ended. Other: a file of its kind that the reader leaves to Qt's.
+enum class RowsRead { Done, Other, Damaged, Cancelled };
+
+// Up to `length` bytes of the opened file `fd` at `at`, read again when a signal breaks in: how
+// many came (fewer at the file's end), or -1 when the file cannot be read.
+inline ssize_t readFileAt(int fd, void* into, std::size_t length, off_t at)
+{
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, static_cast<char*>(into) + got, length - got, at + off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return got > 0 ? ssize_t(got) : -1;
+        if (n == 0)
+            break;
+        got += std::size_t(n);
+    }
+    return ssize_t(got);
+}
 
 // Takes a picture's pixels as 8-bit RGBA and keeps only what the game shows: the whole picture
 // averaged down to `scaledTo` (each pixel the average of the picture's pixels that fall in it,

@@ -647,10 +647,10 @@ void TestPictures::gifRowsMatchQtsDecode()
     // Read by the game's own reader, not left to Qt's.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(fd >= 0);
-    GifRows rows;
-    const GifRowsResult read = readGifRows(fd, QSize(340, 340), QRect(0, 0, 400, 400), nullptr, &rows);
+    PictureRows rows;
+    const RowsRead read = readGifRows(fd, QSize(340, 340), QRect(0, 0, 400, 400), nullptr, &rows);
     ::close(fd);
-    QCOMPARE(read, readByRows ? GifRowsResult::Done : GifRowsResult::Other);
+    QCOMPARE(read, readByRows ? RowsRead::Done : RowsRead::Other);
     if (readByRows) {
         QCOMPARE(rows.scaled.size(), QSize(340, 340));
         QCOMPARE(rows.corner.size(), QSize(400, 400));
@@ -666,25 +666,25 @@ void TestPictures::gifRowsStopWhenCancelledOrCutShort()
     GifLayout interlaced;
     interlaced.interlaced = true;
     const QByteArray whole = gifFileBytes(inCubeColours(600, 400), interlaced);
-    const auto readFrom = [this](const QByteArray& bytes, const std::atomic<bool>* cancel, GifRows* rows) {
+    const auto readFrom = [this](const QByteArray& bytes, const std::atomic<bool>* cancel, PictureRows* rows) {
         const QString path = m_dir.filePath(QStringLiteral("read.gif"));
         if (!writeFile(path, bytes))
-            return GifRowsResult::Other;
+            return RowsRead::Other;
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        const GifRowsResult result = readGifRows(fd, QSize(340, 340), QRect(0, 0, 400, 400), cancel, rows);
+        const RowsRead result = readGifRows(fd, QSize(340, 340), QRect(0, 0, 400, 400), cancel, rows);
         ::close(fd);
         return result;
     };
     std::atomic<bool> cancel{true};
-    GifRows rows;
-    QCOMPARE(readFrom(whole, &cancel, &rows), GifRowsResult::Cancelled);
+    PictureRows rows;
+    QCOMPARE(readFrom(whole, &cancel, &rows), RowsRead::Cancelled);
     QVERIFY(rows.scaled.isNull() && rows.corner.isNull());
     cancel = false;
-    QCOMPARE(readFrom(whole, &cancel, &rows), GifRowsResult::Done);
+    QCOMPARE(readFrom(whole, &cancel, &rows), RowsRead::Done);
     QCOMPARE(rows.scaled.size(), QSize(340, 340));
-    QCOMPARE(readFrom(whole.left(whole.size() / 2), nullptr, &rows), GifRowsResult::Damaged);
-    QCOMPARE(readFrom(whole.left(800), nullptr, &rows), GifRowsResult::Damaged);
-    QCOMPARE(readFrom(QByteArray("GIF89a, and then only words"), nullptr, &rows), GifRowsResult::Damaged);
+    QCOMPARE(readFrom(whole.left(whole.size() / 2), nullptr, &rows), RowsRead::Damaged);
+    QCOMPARE(readFrom(whole.left(800), nullptr, &rows), RowsRead::Damaged);
+    QCOMPARE(readFrom(QByteArray("GIF89a, and then only words"), nullptr, &rows), RowsRead::Damaged);
 }
 
 // A run-length BMP's jumps move on within a row and up across rows, and its end may come before
@@ -732,10 +732,10 @@ void TestPictures::runLengthBmpJumpsAndEndsEarly()
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(fd >= 0);
     std::atomic<bool> cancel{true};
-    BmpRows rows;
-    QCOMPARE(readBmpRows(fd, QSize(20, 10), QRect(0, 0, 20, 10), &cancel, &rows), BmpRowsResult::Cancelled);
+    PictureRows rows;
+    QCOMPARE(readBmpRows(fd, QSize(20, 10), QRect(0, 0, 20, 10), &cancel, &rows), RowsRead::Cancelled);
     cancel = false;
-    QCOMPARE(readBmpRows(fd, QSize(20, 10), QRect(0, 0, 20, 10), &cancel, &rows), BmpRowsResult::Done);
+    QCOMPARE(readBmpRows(fd, QSize(20, 10), QRect(0, 0, 20, 10), &cancel, &rows), RowsRead::Done);
     ::close(fd);
     QCOMPARE(rows.corner.convertToFormat(QImage::Format_RGB32), expected);
     QCOMPARE(rows.scaled.convertToFormat(QImage::Format_RGB32), expected);
