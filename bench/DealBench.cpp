@@ -5,14 +5,13 @@
 #include "board/ScrambleScripts.h"
 #include "game/Difficulty.h"
 #include "game/Game.h"
+#include "bench/DealInputs.h"
 #include "solver/Dealer.h"
 #include "solver/Solver.h"
-#include "tests/solver/Korf100.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,17 +46,11 @@ Tiles designedBoard(const ScrambleScript& script)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
-    const auto korf = readKorf100(TOBBLE_KORF100);
-    if (korf.size() != 100) {
-        std::fprintf(stderr, "cannot read Korf's instances from %s\n", TOBBLE_KORF100);
+    tobble::bench::DealInputs inputs;
+    if (!inputs.load(TOBBLE_KORF100))
         return 1;
-    }
-    const std::string tablePath = (std::filesystem::temp_directory_path() / "tobble-solverbench-tables.bin").string();
-    const PatternDatabase tables = PatternDatabase::loadOrBuild(tablePath);
-    if (tables.empty()) {
-        std::fprintf(stderr, "the solver's tables could not be had\n");
-        return 1;
-    }
+    const auto& korf = inputs.korf;
+    const PatternDatabase& tables = inputs.tables;
     // The reference: Korf's instance 16 (42 moves), solved optimally.
     const Tiles reference = korf[15].tiles;
 

@@ -6,15 +6,14 @@
 // Each figure comes from a fresh process (forked), the kinds interleaved round by round; medians.
 // Beside each, the median time of one thread's work, so that the memory given back is seen not
 // to cost the search its speed.
+#include "bench/DealInputs.h"
 #include "solver/Dealer.h"
 #include "solver/Solver.h"
-#include "tests/solver/Korf100.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <future>
 #include <random>
@@ -134,17 +133,11 @@ int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const int count = argc > 2 ? std::max(1, std::atoi(argv[2])) : 30;
-    const auto korf = readKorf100(TOBBLE_KORF100);
-    if (korf.size() != 100) {
-        std::fprintf(stderr, "cannot read Korf's instances from %s\n", TOBBLE_KORF100);
+    tobble::bench::DealInputs inputs;
+    if (!inputs.load(TOBBLE_KORF100))
         return 1;
-    }
-    const std::string tablePath = (std::filesystem::temp_directory_path() / "tobble-solverbench-tables.bin").string();
-    const PatternDatabase tables = PatternDatabase::loadOrBuild(tablePath);
-    if (tables.empty()) {
-        std::fprintf(stderr, "the solver's tables could not be had\n");
-        return 1;
-    }
+    const auto& korf = inputs.korf;
+    const PatternDatabase& tables = inputs.tables;
     // Korf's instance 88, one of the hardest (65 moves).
     const Tiles hard = korf[87].tiles;
 
