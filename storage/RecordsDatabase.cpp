@@ -293,63 +293,52 @@ bool RecordsDatabase::open()
         m_problem = QStringLiteral("the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
+    // Only an ordinary file (or none) is opened as the database: anything else there is set aside
+    // like a damaged database, so that nothing waits on it. A new database is made in its place
+    // once, and takes in the earlier files.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        switch (openFile()) {
-        case Opened::Good:
+        const QFileInfo info(m_path);
+        if (info.exists() && !info.isFile()) {
+            if (!setAside())
+                return false;
+            continue;
+        }
+        if (connect()) {
             rememberFile();
             importEarlierFiles();
             return m_db != nullptr;
-        case Opened::Failed:
-            return false;
-        case Opened::SetAside:
-            break;  // and again, with a new one
         }
+        const bool unusable = m_db && (isDamage(sqlite3_extended_errcode(m_db)) || m_notOurs);
+        if (!unusable) {
+            fail("opening");
+            closeConnection();
+            return false;
+        }
+        closeConnection();
+        if (!setAside())
+            return false;
     }
     return false;
 }
 
-RecordsDatabase::Opened RecordsDatabase::openFile()
+bool RecordsDatabase::connect()
 {
-    // Only an ordinary file (or none) is opened as the database: anything else there is set aside
-    // like a damaged database, so that nothing waits on it.
-    const QFileInfo info(m_path);
-    if (info.exists() && !info.isFile()) {
-        m_problem.clear();
-        const KeptFileLock lock(m_path);
-        m_setAside = lock.locked() ? setFileAside(m_path) : QString();
-        if (m_setAside.isEmpty()) {
-            m_problem = QStringLiteral("\"%1\" is not a file the game can keep its records in")
-                            .arg(QDir::toNativeSeparators(m_path));
-            return Opened::Failed;
-        }
-        return Opened::SetAside;
-    }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-        fail("opening");
-        closeConnection();
-        return Opened::Failed;
-    }
+    if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db, flags, nullptr) != SQLITE_OK)
+        return false;
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     sqlite3_extended_result_codes(m_db, 1);
     // While another copy makes the database or changes its journal, SQLite may answer "busy"
     // without waiting: the copy looks again, as long as it would wait for a lock.
     const QDeadlineTimer deadline(kBusyTimeoutMs);
-    int rc = SQLITE_OK;
     for (;;) {
         if (prepareSchema())
-            return Opened::Good;
-        rc = sqlite3_extended_errcode(m_db);
-        if (((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) || m_notOurs
-            || deadline.hasExpired())
-            break;
+            return true;
+        const int rc = sqlite3_extended_errcode(m_db) & 0xff;
+        if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || m_notOurs || deadline.hasExpired())
+            return false;
         QThread::msleep(5);
     }
-    if (isDamage(rc) || m_notOurs)
-        return replaceDamaged() ? Opened::Good : Opened::Failed;
-    fail("opening");
-    closeConnection();
-    return Opened::Failed;
 }
 
 namespace {
@@ -427,9 +416,8 @@ bool RecordsDatabase::prepareSchema()
     return done(true);
 }
 
-bool RecordsDatabase::replaceDamaged()
+bool RecordsDatabase::setAside()
 {
-    closeConnection();
     const KeptFileLock lock(m_path);
     if (!lock.locked()) {
         m_problem = lock.problem();
@@ -448,21 +436,13 @@ bool RecordsDatabase::replaceDamaged()
             QFile::rename(from[i], to[i]);
     m_setAside = aside;
     m_problem.clear();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db, flags, nullptr) != SQLITE_OK) {
-        fail("making");
-        closeConnection();
-        return false;
-    }
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    sqlite3_extended_result_codes(m_db, 1);
-    if (!prepareSchema()) {
-        fail("making");
-        closeConnection();
-        return false;
-    }
-    rememberFile();
     return true;
+}
+
+bool RecordsDatabase::replaceDamaged()
+{
+    closeConnection();
+    return setAside() && open();
 }
 
 void RecordsDatabase::importEarlierFiles()
@@ -564,10 +544,8 @@ std::optional<records::Outcome> RecordsDatabase::add(const records::Game& game)
     for (int attempt = 0; attempt < 4; ++attempt) {
         if (!exec(m_db, "BEGIN IMMEDIATE")) {
             fail("writing to");
-            if (isDamage(sqlite3_extended_errcode(m_db)) && replaceDamaged()) {
-                importEarlierFiles();
+            if (isDamage(sqlite3_extended_errcode(m_db)) && replaceDamaged())
                 continue;
-            }
             return std::nullopt;
         }
         // This game is the most recent one, even when the clock has gone back.
@@ -610,10 +588,8 @@ std::optional<records::Outcome> RecordsDatabase::add(const records::Game& game)
             exec(m_db, "ROLLBACK");
             return std::nullopt;
         }
-        if (isDamage(rc) && replaceDamaged()) {
-            importEarlierFiles();
+        if (isDamage(rc) && replaceDamaged())
             continue;
-        }
         return std::nullopt;
     }
     return std::nullopt;

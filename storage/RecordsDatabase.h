@@ -52,8 +52,11 @@ public:
     QString problem() const { return m_problem; }
 
 private:
-    enum class Opened { Good, SetAside, Failed };
-    Opened openFile();
+    // Opens the file at the path and readies its tables: false when it is busy for good, damaged
+    // or not the game's (m_notOurs), with the connection left open to tell which.
+    bool connect();
+    // Renames the file at the path (and its log) beside it.
+    bool setAside();
     bool prepareSchema();
     void importEarlierFiles();
     void closeConnection();
